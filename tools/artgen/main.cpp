@@ -1,0 +1,51 @@
+// artgen: draws the game's fourteen pictures and writes them as PNG files.
+//   artgen OUTDIR            the images, named as the game's asset table names them
+//   artgen OUTDIR --preview  also NAME.x3.png, three times enlarged, for looking at
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "images.h"
+
+namespace {
+
+struct Picture {
+    const char* name;
+    art::Canvas (*make)();
+    const art::Rgb* key;
+};
+
+const Picture kPictures[] = {
+    {"crosshairImage", art::makeCrosshair, &art::kSpriteKey},
+    {"jeepImage", art::makeJeep, &art::kSpriteKey},
+    {"tankImage", art::makeTank, &art::kSpriteKey},
+    {"soldierSheet", art::makeSoldierSheet, &art::kSpriteKey},
+    {"tileSheet", art::makeTileSheet, &art::kTileKey},
+    {"artilleryIcon", art::makeArtilleryIcon, nullptr},
+    {"hudBarImage", art::makeHudBar, nullptr},
+    {"missionCompleteBanner", art::makeMissionCompleteBanner, &art::kSpriteKey},
+    {"smallExplosionSheet", art::makeSmallExplosionSheet, &art::kSpriteKey},
+    {"largeExplosionSheet", art::makeLargeExplosionSheet, &art::kSpriteKey},
+    {"titleScreenImage", art::makeTitleScreen, nullptr},
+    {"menuCursorImage", art::makeMenuCursor, &art::kSpriteKey},
+    {"briefingScreenImage", art::makeBriefingScreen, nullptr},
+    {"gameOverScreenImage", art::makeGameOverScreen, nullptr},
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: %s OUTDIR [--preview]\n", argv[0]);
+        return 2;
+    }
+    const std::string dir = argv[1];
+    const bool preview = argc > 2 && std::strcmp(argv[2], "--preview") == 0;
+    int failures = 0;
+    for (const Picture& p : kPictures) {
+        art::Canvas canvas = p.make();
+        if (!art::writePng(canvas, dir + "/" + p.name + ".png", p.key)) ++failures;
+        if (preview) art::writePng(canvas.scaled(3), dir + "/" + p.name + ".x3.png");
+    }
+    return failures == 0 ? 0 : 1;
+}
