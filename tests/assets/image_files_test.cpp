@@ -5,10 +5,16 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "assets/catalogue.h"
 #include "support/files.h"
+
+namespace assets {
+// Names the catalogue entry in test output instead of dumping its bytes.
+void PrintTo(const ImageEntry& entry, std::ostream* out) { *out << entry.name; }
+}  // namespace assets
 
 namespace {
 

@@ -7,10 +7,16 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <ostream>
 #include <string>
 
 #include "assets/catalogue.h"
 #include "support/files.h"
+
+namespace assets {
+// Names the catalogue entry in test output instead of dumping its bytes.
+void PrintTo(const SoundEntry& entry, std::ostream* out) { *out << entry.name; }
+}  // namespace assets
 
 namespace {
 

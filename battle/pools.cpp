@@ -1,0 +1,13 @@
+#include "battle/pools.h"
+
+Actor crosshair{};
+Actor shot{};
+std::array<Actor, soldierPoolSize> blueSoldiers{};
+std::array<Actor, soldierPoolSize> greenSoldiers{};
+Actor jeep{};
+Actor tank{};
+std::array<Actor, corpseRingSize> corpses{};
+std::array<Actor, explosionRingSize> wreckExplosions{};
+std::array<Actor, explosionRingSize> overrunExplosions{};
+std::array<Actor, explosionRingSize> reinforcementExplosions{};
+std::array<Actor, explosionRingSize> artilleryExplosions{};

@@ -1,0 +1,74 @@
+#include "graphics/images.h"
+
+#include <SDL_image.h>
+
+SDL_Surface* screen = nullptr;
+int32_t scrollX = 0;
+int32_t scrollY = 0;
+
+int32_t loadSheet(Actor& record, const void* data, int32_t length, int32_t keyRed, int32_t keyGreen,
+                  int32_t keyBlue, int32_t rows, int32_t columns) {
+    SDL_RWops* stream = SDL_RWFromConstMem(data, length);
+    SDL_Surface* decoded = stream ? IMG_Load_RW(stream, 0) : nullptr;
+    if (stream) SDL_RWclose(stream);
+    // A picture that does not decode leaves an empty record: every draw of
+    // it then draws nothing instead of failing.
+    record.image = decoded ? SDL_DisplayFormat(decoded) : nullptr;
+    if (decoded) SDL_FreeSurface(decoded);
+    if (record.image && keyRed >= 0 && keyGreen >= 0 && keyBlue >= 0) {
+        // Matched after conversion: every colour that becomes the same
+        // 16-bit value as the key is transparent too.
+        Uint32 key = SDL_MapRGB(record.image->format, static_cast<Uint8>(keyRed),
+                                static_cast<Uint8>(keyGreen), static_cast<Uint8>(keyBlue));
+        SDL_SetColorKey(record.image, SDL_SRCCOLORKEY, key);
+    }
+    record.rows = rows;
+    record.columns = columns;
+    record.frameWidth = record.image && columns > 0 ? record.image->w / columns : 0;
+    record.frameHeight = record.image && rows > 0 ? record.image->h / rows : 0;
+    return 0;
+}
+
+void drawImage(Actor& record, int32_t x, int32_t y) {
+    record.x = x;
+    record.y = y;
+    if (!record.image || !screen) return;
+    SDL_Rect source = {0, 0, static_cast<Uint16>(record.frameWidth), static_cast<Uint16>(record.frameHeight)};
+    SDL_Rect target = {static_cast<Sint16>(x), static_cast<Sint16>(y), 0, 0};
+    SDL_BlitSurface(record.image, &source, screen, &target);
+}
+
+void drawActor(const Actor& actor, SDL_Surface* target) {
+    if (!actor.image || !target || actor.columns <= 0) return;
+    const Sint16 sx = static_cast<Sint16>(actor.x - scrollX);
+    const Sint16 sy = static_cast<Sint16>(actor.y - scrollY);
+    const int left = actor.frame % actor.columns * actor.frameWidth;
+    const int top = actor.frame / actor.columns * actor.frameHeight;
+    if (actor.facing == 1) {
+        SDL_Rect source = {static_cast<Sint16>(left), static_cast<Sint16>(top),
+                           static_cast<Uint16>(actor.frameWidth), static_cast<Uint16>(actor.frameHeight)};
+        SDL_Rect place = {sx, sy, 0, 0};
+        SDL_BlitSurface(actor.image, &source, target, &place);
+        return;
+    }
+    // Mirrored one pixel column at a time, so no mirrored copy of any picture
+    // is ever made. Source column 0 lands at sx + frameWidth: a mirrored
+    // frame sits one pixel to the right of the same frame unmirrored.
+    for (int k = 0; k < actor.frameWidth; ++k) {
+        SDL_Rect source = {static_cast<Sint16>(left + k), static_cast<Sint16>(top), 1,
+                           static_cast<Uint16>(actor.frameHeight)};
+        SDL_Rect place = {static_cast<Sint16>(sx + actor.frameWidth - k), sy, 0, 0};
+        SDL_BlitSurface(actor.image, &source, target, &place);
+    }
+}
+
+void flipScreen() {
+    if (screen) SDL_Flip(screen);
+}
+
+void freeImage(Actor& record) {
+    if (record.image) SDL_FreeSurface(record.image);
+    // The record keeps its other fields; the stale reference is cleared so a
+    // second release or a late draw cannot touch freed memory.
+    record.image = nullptr;
+}

@@ -1,0 +1,167 @@
+// The desktop's buttons: keyboard and gamepad turned into console buttons.
+#include <array>
+
+#include "platform/keymap.h"
+#include "platform/platform.h"
+
+namespace {
+
+// How many keys or pad controls hold each console button down: the button
+// goes down with the first and up with the last, so two keys for one button
+// never make a second press.
+std::array<int, buttonLimit> heldCount{};
+std::array<bool, SDLK_LAST> keyDown{};
+std::array<bool, 32> padDown{};
+std::array<int, 2> stickDirection{};  // per axis: -1, 0 or 1
+
+// A stick that swings from one side to the other releases one button and
+// presses another in the same motion; the second event waits here.
+constexpr int pendingLimit = 4;
+std::array<SDL_Event, pendingLimit> pending{};
+int pendingCount = 0;
+
+void (*quitHandler)() = nullptr;
+
+SDL_Event buttonEvent(Uint8 type, Button button) {
+    SDL_Event event{};
+    event.type = type;
+    event.jbutton.type = type;
+    event.jbutton.which = 0;
+    event.jbutton.button = static_cast<Uint8>(button);
+    event.jbutton.state = type == SDL_JOYBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+    return event;
+}
+
+void queueButton(Uint8 type, Button button) {
+    if (pendingCount < pendingLimit) pending[pendingCount++] = buttonEvent(type, button);
+}
+
+void press(Button button) {
+    if (heldCount[button]++ == 0) queueButton(SDL_JOYBUTTONDOWN, button);
+}
+
+void release(Button button) {
+    if (heldCount[button] > 0 && --heldCount[button] == 0) queueButton(SDL_JOYBUTTONUP, button);
+}
+
+const Button* buttonOfKey(SDLKey key) {
+    for (const auto& entry : keyButtons)
+        if (entry.first == key) return &entry.second;
+    return nullptr;
+}
+
+const Button* buttonOfPad(int padButton) {
+    for (const auto& entry : padButtons)
+        if (entry.first == padButton) return &entry.second;
+    return nullptr;
+}
+
+void toggleFullScreen() {
+    if (SDL_Surface* surface = SDL_GetVideoSurface()) SDL_WM_ToggleFullScreen(surface);
+}
+
+// Key repeats and keys already down are ignored: one press, one event.
+bool translateKey(const SDL_KeyboardEvent& key) {
+    const bool down = key.type == SDL_KEYDOWN;
+    if (down && key.keysym.sym == SDLK_F11) {
+        toggleFullScreen();
+        return true;
+    }
+    const Button* button = buttonOfKey(key.keysym.sym);
+    if (!button || key.keysym.sym >= SDLK_LAST) return false;
+    if (keyDown[key.keysym.sym] == down) return true;
+    keyDown[key.keysym.sym] = down;
+    down ? press(*button) : release(*button);
+    return true;
+}
+
+bool translatePadButton(const SDL_JoyButtonEvent& pad) {
+    const bool down = pad.type == SDL_JOYBUTTONDOWN;
+    const Button* button = buttonOfPad(pad.button);
+    if (!button || pad.button >= padDown.size()) return true;
+    if (padDown[pad.button] == down) return true;
+    padDown[pad.button] = down;
+    down ? press(*button) : release(*button);
+    return true;
+}
+
+bool translateStick(const SDL_JoyAxisEvent& axis) {
+    if (axis.axis > 1) return true;
+    const int direction = axis.value <= -stickThreshold ? -1 : axis.value >= stickThreshold ? 1 : 0;
+    int& current = stickDirection[axis.axis];
+    if (direction == current) return true;
+    const Button negative = axis.axis == 0 ? buttonLeft : buttonUp;
+    const Button positive = axis.axis == 0 ? buttonRight : buttonDown;
+    if (current != 0) release(current < 0 ? negative : positive);
+    if (direction != 0) press(direction < 0 ? negative : positive);
+    current = direction;
+    return true;
+}
+
+// Joystick events come from a real gamepad only when one is plugged in;
+// otherwise they were put in the queue already numbered as console buttons.
+bool gamepadPresent() { return SDL_NumJoysticks() > 0; }
+
+// True when the event was turned into button events or used up here.
+bool translate(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+            return translateKey(event.key);
+        case SDL_JOYBUTTONDOWN:
+        case SDL_JOYBUTTONUP:
+            return gamepadPresent() && translatePadButton(event.jbutton);
+        case SDL_JOYAXISMOTION:
+            return gamepadPresent() && translateStick(event.jaxis);
+        case SDL_QUIT:
+            if (quitHandler) quitHandler();
+            return false;
+        default:
+            return false;
+    }
+}
+
+bool takePending(SDL_Event* event) {
+    if (pendingCount == 0) return false;
+    if (event) *event = pending[0];
+    for (int i = 1; i < pendingCount; ++i) pending[i - 1] = pending[i];
+    --pendingCount;
+    return true;
+}
+
+}  // namespace
+
+int pollEvent(SDL_Event* event) {
+    SDL_Event raw;
+    while (pendingCount == 0) {
+        if (!SDL_PollEvent(&raw)) return 0;
+        if (!translate(raw)) {
+            if (event) *event = raw;
+            return 1;
+        }
+    }
+    return takePending(event) ? 1 : 0;
+}
+
+int waitEvent(SDL_Event* event) {
+    // SDL's own wait would hand back raw events; polling through the
+    // translation with a short sleep keeps one path for every event.
+    while (!pollEvent(event)) SDL_Delay(2);
+    return 1;
+}
+
+void updateButtons() { SDL_JoystickUpdate(); }
+
+int buttonHeld(SDL_Joystick*, int button) {
+    return button >= 0 && button < buttonLimit && heldCount[button] > 0 ? 1 : 0;
+}
+
+void setQuitHandler(void (*handler)()) { quitHandler = handler; }
+
+void resetButtons() {
+    heldCount.fill(0);
+    keyDown.fill(false);
+    padDown.fill(false);
+    stickDirection.fill(0);
+    pendingCount = 0;
+}

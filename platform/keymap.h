@@ -1,0 +1,42 @@
+// Which desktop key and which gamepad control stands for which console button.
+#pragma once
+
+#include <SDL.h>
+
+#include <array>
+#include <utility>
+
+#include "input/buttons.h"
+
+constexpr std::array<std::pair<SDLKey, Button>, 24> keyButtons{{
+    {SDLK_UP, buttonUp},          {SDLK_KP8, buttonUp},
+    {SDLK_LEFT, buttonLeft},      {SDLK_KP4, buttonLeft},
+    {SDLK_RIGHT, buttonRight},    {SDLK_KP6, buttonRight},
+    {SDLK_DOWN, buttonDown},      {SDLK_KP2, buttonDown},
+    {SDLK_KP7, buttonUpLeft},     {SDLK_KP9, buttonUpRight},
+    {SDLK_KP1, buttonDownLeft},   {SDLK_KP3, buttonDownRight},
+    {SDLK_RETURN, buttonStart},   {SDLK_KP_ENTER, buttonStart},
+    {SDLK_SPACE, buttonX},        {SDLK_x, buttonX},
+    {SDLK_LCTRL, buttonX},        {SDLK_b, buttonB},
+    {SDLK_LALT, buttonB},         {SDLK_PLUS, buttonVolumeUp},
+    {SDLK_EQUALS, buttonVolumeUp}, {SDLK_KP_PLUS, buttonVolumeUp},
+    {SDLK_MINUS, buttonVolumeDown}, {SDLK_KP_MINUS, buttonVolumeDown},
+}};
+
+// A gamepad seen through sdl12-compat's game-controller layout
+// (SDL12COMPAT_USE_GAME_CONTROLLERS): A 0, B 1, X 2, Y 3, Back 4, Start 6,
+// shoulders 9 and 10, d-pad 11 to 14.
+constexpr std::array<std::pair<int, Button>, 9> padButtons{{
+    {0, buttonX},           // south face button
+    {1, buttonB},           // east face button
+    {6, buttonStart},
+    {9, buttonVolumeDown},  // left shoulder
+    {10, buttonVolumeUp},   // right shoulder
+    {11, buttonUp},
+    {12, buttonDown},
+    {13, buttonLeft},
+    {14, buttonRight},
+}};
+
+// The left stick counts as a direction once it is pushed this far.
+constexpr int stickThreshold = 16000;

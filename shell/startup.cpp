@@ -1,0 +1,73 @@
+#include "shell/startup.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+#include <SDL_ttf.h>
+
+#include <cstdlib>
+#include <ctime>
+
+#include "assets/catalogue.h"
+#include "assets/loadAssets.h"
+#include "graphics/images.h"
+#include "graphics/text.h"
+#include "platform/platform.h"
+#include "shell/gameState.h"
+#include "shell/missionFlow.h"
+#include "shell/titleMenu.h"
+
+SDL_Joystick* joystick = nullptr;
+
+namespace {
+
+void closeLibraries() {
+    SDL_JoystickClose(joystick);
+    TTF_Quit();
+    SDL_Quit();
+}
+
+// Closing the window or Ctrl-C, on any screen: leave as the menu's exit does.
+void quitToDesktop() {
+    closeLibraries();
+    std::exit(0);
+}
+
+// Returns 0 when everything the game needs is open, else the exit status.
+int openLibraries() {
+    std::srand(static_cast<unsigned>(std::time(nullptr)));
+    initPlatform();
+    SDL_Init(SDL_INIT_TIMER | SDL_INIT_AUDIO | SDL_INIT_VIDEO | SDL_INIT_JOYSTICK);
+    SDL_WM_SetCaption("Hold the Line", "Hold the Line");
+    joystick = SDL_JoystickOpen(0);
+    screen = SDL_SetVideoMode(screenWidth, screenHeight, screenDepth, SDL_HWSURFACE | SDL_DOUBLEBUF);
+    SDL_ShowCursor(SDL_DISABLE);
+    if (!screen) return 1;
+    if (Mix_OpenAudio(22050, AUDIO_S16LSB, 2, 128) != 0) return 1;
+    if (TTF_Init() == -1) return 2;
+    smallFont = TTF_OpenFont(assets::fontFile, assets::smallFontSize);
+    largeFont = TTF_OpenFont(assets::fontFile, assets::largeFontSize);
+    loadAssets();
+    return 0;
+}
+
+void playRuns() {
+    for (;;) {
+        const int choice = runTitleMenu();
+        if (choice == menuLeave) return;
+        if (choice == menuStart && gameState >= 1 && gameState <= 4) {
+            showBriefing(gameState);
+            runMission();
+        }
+    }
+}
+
+}  // namespace
+
+int runGame() {
+    if (const int status = openLibraries(); status != 0) return status;
+    setQuitHandler(quitToDesktop);
+    playRuns();
+    closeLibraries();
+    handOverToLauncher();
+    return 0;
+}

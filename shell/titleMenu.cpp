@@ -1,0 +1,68 @@
+#include "shell/titleMenu.h"
+
+#include <array>
+
+#include "graphics/images.h"
+#include "input/buttons.h"
+#include "platform/platform.h"
+#include "assets/loadAssets.h"
+
+namespace {
+
+struct Point {
+    int x, y;
+};
+
+// Where the cursor stands beside each entry.
+constexpr std::array<Point, 2> cursorPositions{{{110, 150}, {118, 175}}};
+
+void drawMenu(Actor& background, Actor& cursor, int choice) {
+    drawImage(background, 0, 0);
+    drawImage(cursor, cursorPositions[choice].x, cursorPositions[choice].y);
+}
+
+}  // namespace
+
+int runTitleMenu() {
+    Actor background{}, cursor{};
+    loadCatalogueImage(background, "titleScreenImage");
+    loadCatalogueImage(cursor, "menuCursorImage");
+    drawMenu(background, cursor, menuStart);
+    flipScreen();
+    int choice = menuStart;
+    bool confirmed = false;
+    // The menu returns only once the queue is empty after START, so presses
+    // queued behind START still move the cursor. Until START it sleeps while
+    // nothing happens instead of spinning.
+    for (;;) {
+        SDL_Event event;
+        if (!pollEvent(&event)) {
+            if (confirmed) break;
+            waitEvent(&event);
+        }
+        if (event.type != SDL_JOYBUTTONDOWN) continue;
+        switch (event.jbutton.button) {
+            case buttonStart:
+                confirmed = true;
+                break;
+            case buttonUp:
+                if (choice == menuLeave) {
+                    drawMenu(background, cursor, menuStart);
+                    choice = menuStart;
+                }
+                break;
+            case buttonDown:
+                if (choice == menuStart) {
+                    drawMenu(background, cursor, menuLeave);
+                    choice = menuLeave;
+                }
+                break;
+            default:
+                break;
+        }
+        flipScreen();
+    }
+    freeImage(cursor);
+    freeImage(background);
+    return choice;
+}
