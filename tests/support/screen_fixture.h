@@ -1,0 +1,25 @@
+// A real 320 x 240 x 16 screen on SDL's dummy video driver, as the game opens it.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "graphics/images.h"
+
+namespace testing_support {
+
+class ScreenTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO | SDL_INIT_JOYSTICK), 0) << SDL_GetError();
+        screen = SDL_SetVideoMode(screenWidth, screenHeight, screenDepth, SDL_HWSURFACE | SDL_DOUBLEBUF);
+        ASSERT_NE(screen, nullptr) << SDL_GetError();
+        scrollX = 0;
+        scrollY = 0;
+    }
+    void TearDown() override {
+        screen = nullptr;
+        SDL_Quit();
+    }
+};
+
+}  // namespace testing_support
