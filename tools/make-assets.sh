@@ -35,7 +35,7 @@ scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 "$build/soundgen/soundgen" assets/sounds "$scratch/music.wav"
 # A fixed stream serial number keeps the Ogg file identical between runs.
-oggenc -Q --serial 1 -q "${MUSIC_QUALITY:-2}" -o data/music/pista2.ogg "$scratch/music.wav"
+oggenc -Q --serial 1 -q "${MUSIC_QUALITY:-4}" -o data/music/pista2.ogg "$scratch/music.wav"
 
 fontSource=/usr/share/fonts/opentype/comic-neue/ComicNeue-Regular.otf
 SOURCE_DATE_EPOCH=1577836800 fontforge -quiet -script tools/font/convert-font.py \

@@ -1,0 +1,17 @@
+// Putting real events into SDL's queue, as the keyboard or the console would.
+#pragma once
+
+#include <SDL.h>
+
+namespace testing_support {
+
+void pushButton(Uint8 type, int button);
+inline void pressButton(int button) { pushButton(SDL_JOYBUTTONDOWN, button); }
+inline void releaseButton(int button) { pushButton(SDL_JOYBUTTONUP, button); }
+void pushKey(Uint8 type, SDLKey key);
+void pushQuit();
+
+// Empties SDL's queue without looking at it.
+void drainEvents();
+
+}  // namespace testing_support
