@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 
 #include "graphics/actor.h"
 
@@ -21,3 +22,12 @@ extern std::array<Actor, explosionRingSize> wreckExplosions;
 extern std::array<Actor, explosionRingSize> overrunExplosions;
 extern std::array<Actor, explosionRingSize> reinforcementExplosions;
 extern std::array<Actor, explosionRingSize> artilleryExplosions;
+
+// Next-slot counters of the five rings. Records are numbered from 1; a
+// counter names the record last filled and wraps from the ring's size back
+// to 1. They belong to the run: 1 at program start, never reset by a mission.
+extern int32_t corpseNext;
+extern int32_t wreckNext;
+extern int32_t overrunNext;
+extern int32_t reinforcementNext;
+extern int32_t artilleryNext;

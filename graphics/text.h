@@ -1,9 +1,18 @@
 // Text drawn from the game's TrueType font.
 #pragma once
 
+#include <SDL.h>
 #include <SDL_ttf.h>
+
+#include <cstdint>
 
 // "comic.ttf" at point sizes 11 and 14; empty when the font cannot be opened,
 // and every text of that font is then left out.
 extern TTF_Font* smallFont;
 extern TTF_Font* largeFont;
+
+// Renders the text afresh (solid, no antialiasing), copies it with its
+// top-left corner at (x, y) and throws the rendering away. A missing target,
+// font or text, or an empty text, draws nothing.
+void drawText(SDL_Surface* target, TTF_Font* font, int32_t x, int32_t y, int red, int green, int blue,
+              const char* text);
