@@ -13,7 +13,8 @@
 #include "graphics/text.h"
 #include "platform/platform.h"
 #include "shell/gameState.h"
-#include "shell/missionFlow.h"
+#include "shell/missionLoop.h"
+#include "shell/screens.h"
 #include "shell/titleMenu.h"
 
 SDL_Joystick* joystick = nullptr;

@@ -1,0 +1,72 @@
+#include "input/crosshair.h"
+
+#include <array>
+
+#include "battle/pools.h"
+#include "input/buttons.h"
+#include "platform/platform.h"
+
+int32_t crosshairDelay = 0;
+
+namespace {
+
+struct Move {
+    Button button;
+    int dx, dy;  // in steps
+};
+
+// Diagonals first; each moves only when the tests of both its axes hold.
+constexpr std::array<Move, 8> moves{{
+    {buttonDownRight, 1, 1},
+    {buttonDownLeft, -1, 1},
+    {buttonUpRight, 1, -1},
+    {buttonUpLeft, -1, -1},
+    {buttonLeft, -1, 0},
+    {buttonRight, 1, 0},
+    {buttonUp, 0, -1},
+    {buttonDown, 0, 1},
+}};
+
+// The crosshair's frame advances every third update.
+constexpr int32_t crosshairFrameDelay = 2;
+
+bool mayMove(const Actor& c, const Move& m) {
+    const bool xFree = m.dx > 0 ? c.x <= c.maxX : m.dx < 0 ? c.x >= c.minX : true;
+    const bool yFree = m.dy > 0 ? c.y <= c.maxY : m.dy < 0 ? c.y >= c.minY : true;
+    return xFree && yFree;
+}
+
+}  // namespace
+
+void updateCrosshair() {
+    // The shot keeps the position from before this frame's move: a shot fired
+    // in the next pass is tested there.
+    shot.x = crosshair.x;
+    shot.y = crosshair.y;
+    if (crosshair.action == 1) {
+        moveCrosshair(crosshair);
+        animateCrosshair(crosshair);
+    }
+}
+
+void moveCrosshair(Actor& c) {
+    updateButtons();
+    if (c.active == 0) return;
+    for (const Move& m : moves)
+        if (buttonHeld(joystick, m.button) && mayMove(c, m)) {
+            c.x += m.dx * c.step;
+            c.y += m.dy * c.step;
+        }
+}
+
+void animateCrosshair(Actor& c) {
+    if (--crosshairDelay >= 0) return;
+    c.frameIndex += 1;
+    const int slot = slotsPerAction * c.action + c.frameIndex;
+    c.frame = slot >= 0 && slot < animationSlots ? c.animation[slot] : -1;
+    crosshairDelay = crosshairFrameDelay;
+    if (c.frame == -1) {
+        c.frame = c.animation[slotsPerAction * c.action];
+        c.frameIndex = 0;
+    }
+}

@@ -1,0 +1,163 @@
+// The crosshair steered by held keys, read as the console's polled buttons.
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <vector>
+
+#include "battle/pools.h"
+#include "battle/setupMission.h"
+#include "input/crosshair.h"
+#include "platform/platform.h"
+#include "support/events.h"
+#include "support/screen_fixture.h"
+
+namespace {
+
+class Crosshair : public testing_support::ScreenTest {
+protected:
+    void SetUp() override {
+        ScreenTest::SetUp();
+        resetButtons();
+        setQuitHandler(nullptr);
+        testing_support::drainEvents();
+        setupMission();  // the crosshair at (270, 135), bounds of mission 1
+    }
+    void TearDown() override {
+        resetButtons();
+        ScreenTest::TearDown();
+    }
+
+    // Holds the keys down, as the game's event handling would see them.
+    void hold(std::initializer_list<SDLKey> keys) {
+        for (SDLKey key : keys) testing_support::pushKey(SDL_KEYDOWN, key);
+        drain();
+    }
+    void letGo(std::initializer_list<SDLKey> keys) {
+        for (SDLKey key : keys) testing_support::pushKey(SDL_KEYUP, key);
+        drain();
+    }
+    void drain() {
+        SDL_Event event;
+        while (pollEvent(&event)) {
+        }
+    }
+    // x after each of `frames` updates.
+    std::vector<int> track(int frames, int32_t Actor::*axis) {
+        std::vector<int> seen;
+        for (int i = 0; i < frames; ++i) {
+            updateCrosshair();
+            seen.push_back(crosshair.*axis);
+        }
+        return seen;
+    }
+};
+
+TEST_F(Crosshair, StopsOneStepBeyondEachBound) {
+    const struct { SDLKey key; int32_t Actor::*axis; int maxX; int stop; } cases[] = {
+        {SDLK_LEFT, &Actor::x, 304, -5}, {SDLK_RIGHT, &Actor::x, 304, 305}, {SDLK_UP, &Actor::y, 304, 15},
+        {SDLK_DOWN, &Actor::y, 304, 225}, {SDLK_RIGHT, &Actor::x, 1024, 1025},  // mission 4's bound
+    };
+    for (const auto& c : cases) {
+        setupMission();
+        crosshair.maxX = c.maxX;
+        hold({c.key});
+        const std::vector<int> seen = track(400, c.axis);
+        letGo({c.key});
+        EXPECT_EQ(seen.back(), c.stop) << SDL_GetKeyName(c.key);
+        EXPECT_EQ(seen[seen.size() - 2], c.stop) << "and stays there";
+    }
+}
+
+TEST_F(Crosshair, LeftRunsInStepsOfFive) {
+    hold({SDLK_LEFT});
+    const std::vector<int> seen = track(56, &Actor::x);
+    EXPECT_EQ(seen[0], 265);
+    EXPECT_EQ(seen[1], 260);
+    EXPECT_EQ(seen[52], 5);
+    EXPECT_EQ(seen[53], 0);
+    EXPECT_EQ(seen[54], -5);
+    EXPECT_EQ(seen[55], -5);
+}
+
+TEST_F(Crosshair, DiagonalNeedsBothTestsToHold) {
+    crosshair.y = 15;  // beyond minY, as a touch may leave it
+    hold({SDLK_KP9});  // up-right
+    updateCrosshair();
+    EXPECT_EQ(crosshair.x, 270);
+    EXPECT_EQ(crosshair.y, 15);
+    hold({SDLK_RIGHT});
+    updateCrosshair();
+    EXPECT_EQ(crosshair.x, 275) << "right alone still moves";
+    EXPECT_EQ(crosshair.y, 15);
+    letGo({SDLK_KP9, SDLK_RIGHT});
+    hold({SDLK_DOWN});
+    updateCrosshair();
+    EXPECT_EQ(crosshair.y, 20) << "from beyond a bound only back toward the inside";
+}
+
+TEST_F(Crosshair, ButtonsHeldTogetherAddUp) {
+    hold({SDLK_KP3, SDLK_RIGHT});  // down-right and right
+    updateCrosshair();
+    EXPECT_EQ(crosshair.x, 280);
+    EXPECT_EQ(crosshair.y, 140);
+    hold({SDLK_LEFT});
+    updateCrosshair();
+    EXPECT_EQ(crosshair.x, 285) << "left and right cancel, down-right remains";
+    EXPECT_EQ(crosshair.y, 145);
+}
+
+TEST_F(Crosshair, EachDiagonalMovesBothAxes) {
+    const struct { SDLKey key; int dx, dy; } cases[] = {
+        {SDLK_KP3, 5, 5}, {SDLK_KP1, -5, 5}, {SDLK_KP9, 5, -5}, {SDLK_KP7, -5, -5},
+    };
+    for (const auto& c : cases) {
+        setupMission();
+        hold({c.key});
+        updateCrosshair();
+        letGo({c.key});
+        EXPECT_EQ(crosshair.x, 270 + c.dx) << SDL_GetKeyName(c.key);
+        EXPECT_EQ(crosshair.y, 135 + c.dy) << SDL_GetKeyName(c.key);
+    }
+}
+
+TEST_F(Crosshair, ShotHoldsThePositionFromBeforeTheMove) {
+    hold({SDLK_RIGHT});
+    updateCrosshair();
+    EXPECT_EQ(shot.x, 270);
+    EXPECT_EQ(crosshair.x, 275);
+    updateCrosshair();
+    EXPECT_EQ(shot.x, 275);
+    EXPECT_EQ(shot.y, 135);
+}
+
+TEST_F(Crosshair, InactiveCrosshairReadsNoButton) {
+    crosshair.active = 0;
+    hold({SDLK_RIGHT});
+    updateCrosshair();
+    EXPECT_EQ(crosshair.x, 270);
+}
+
+TEST_F(Crosshair, OnlyActionOneMoves) {
+    crosshair.action = 0;
+    hold({SDLK_RIGHT});
+    updateCrosshair();
+    EXPECT_EQ(crosshair.x, 270);
+    EXPECT_EQ(shot.x, 270);
+}
+
+// The program-wide delay makes the frame advance on every third call; the
+// crosshair's one-frame list keeps it at frame 0.
+TEST_F(Crosshair, AnimationAdvancesEveryThirdCall) {
+    crosshairDelay = 0;
+    crosshair.animation[6] = 4;  // give action 1 a second frame to see the advance
+    crosshair.animation[7] = -1;
+    std::vector<int> frames;
+    for (int i = 0; i < 7; ++i) {
+        animateCrosshair(crosshair);
+        frames.push_back(crosshair.frame);
+    }
+    EXPECT_EQ(frames, (std::vector<int>{4, 4, 4, 0, 0, 0, 4}));
+    EXPECT_EQ(crosshairDelay, 2);
+}
+
+}  // namespace
