@@ -88,4 +88,23 @@ constexpr Rgb deskLight{120, 78, 46};
 constexpr Rgb desk{94, 60, 34};
 constexpr Rgb deskDark{64, 40, 22};
 
+// --- Screens (title, briefing, game over): sky, red rock and glow. ---
+// A hazy midday sky, deepest at the top and bleaching into dust at the horizon.
+constexpr Rgb skyHigh{104, 134, 174};
+constexpr Rgb sky{142, 164, 188};
+constexpr Rgb skyLow{186, 188, 182};
+constexpr Rgb skyHaze{226, 210, 172};
+// Red sandstone of the mesas on the horizon.
+constexpr Rgb mesaLight{204, 146, 100};
+constexpr Rgb mesa{170, 110, 72};
+constexpr Rgb mesaDark{126, 78, 54};
+constexpr Rgb mesaShadow{88, 54, 42};
+// Worn asphalt of the desert road.
+constexpr Rgb asphaltLight{110, 102, 94};
+constexpr Rgb asphalt{82, 76, 72};
+constexpr Rgb asphaltDark{56, 52, 50};
+// The dim red glow behind the game-over words.
+constexpr Rgb emberDeep{34, 6, 6};
+constexpr Rgb ember{66, 10, 8};
+
 }  // namespace art::pal
