@@ -2,6 +2,7 @@
 #include <array>
 
 #include "platform/keymap.h"
+#include "platform/desktop_pointer.h"
 #include "platform/platform.h"
 
 namespace {
@@ -113,6 +114,9 @@ bool translate(const SDL_Event& event) {
             return gamepadPresent() && translatePadButton(event.jbutton);
         case SDL_JOYAXISMOTION:
             return gamepadPresent() && translateStick(event.jaxis);
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            return notePointerButton(event.button);
         case SDL_QUIT:
             if (quitHandler) quitHandler();
             return false;
@@ -164,4 +168,5 @@ void resetButtons() {
     padDown.fill(false);
     stickDirection.fill(0);
     pendingCount = 0;
+    forgetPointerSamples();
 }

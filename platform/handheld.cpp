@@ -1,5 +1,6 @@
 // The handheld itself: the console's buttons are joystick 0 and its launcher
 // takes the machine back when the game ends.
+#include <fcntl.h>
 #include <unistd.h>
 
 #include "platform/platform.h"
@@ -30,6 +31,16 @@ int buttonHeld(SDL_Joystick* joystick, int button) { return SDL_JoystickGetButto
 void setQuitHandler(void (*handler)()) { quitHandler = handler; }
 
 void resetButtons() {}
+
+int openTouchDevice() { return open("/dev/touchscreen/wm97xx", O_RDONLY | O_NOCTTY); }
+
+int readTouchDevice(int device, unsigned char* buffer, int size) {
+    return static_cast<int>(read(device, buffer, static_cast<size_t>(size)));
+}
+
+bool touchDeviceGivesPixels(int) { return false; }
+
+const char* touchCalibrationPath() { return "/etc/pointercal"; }
 
 void handOverToLauncher() {
     chdir("/usr/gp2x");

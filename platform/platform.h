@@ -36,6 +36,18 @@ void setQuitHandler(void (*handler)());
 // Forgets every held key and button (a new run of the program, or a test).
 void resetButtons();
 
+// The touch panel: 16-byte samples, read one per call. On a desktop the left
+// mouse button stands in for the pen, with samples in screen pixels; a file
+// named by HTL_TOUCH_DEVICE is read instead when set (for tests).
+constexpr int touchSampleSize = 16;
+int openTouchDevice();  // negative when there is none
+int readTouchDevice(int device, unsigned char* buffer, int size);  // bytes read
+// True when the device's samples are screen pixels and need no calibration.
+bool touchDeviceGivesPixels(int device);
+// Where the panel's calibration is kept ("/etc/pointercal"; on a desktop
+// HTL_POINTERCAL may name another file, for tests).
+const char* touchCalibrationPath();
+
 // Replaces the process with the console's launcher; returns if there is none
 // (always on a desktop).
 void handOverToLauncher();

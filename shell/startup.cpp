@@ -11,6 +11,7 @@
 #include "assets/loadAssets.h"
 #include "graphics/images.h"
 #include "graphics/text.h"
+#include "input/touch.h"
 #include "platform/platform.h"
 #include "shell/gameState.h"
 #include "shell/missionLoop.h"
@@ -48,6 +49,7 @@ int openLibraries() {
     smallFont = TTF_OpenFont(assets::fontFile, assets::smallFontSize);
     largeFont = TTF_OpenFont(assets::fontFile, assets::largeFontSize);
     loadAssets();
+    openTouchscreen();
     return 0;
 }
 
