@@ -11,3 +11,18 @@ void fire();
 // True when the shot is armed, the target live, and their hit boxes (the
 // top-left 60 % of each one's extents) overlap.
 bool hitTest(const Actor& shot, const Actor& target);
+
+// A soldier's dying action: when its list ends it scores, leaves a corpse
+// and becomes free.
+void soldierDying(Actor& soldier);
+
+// A vehicle's first update after its last hit: it scores 10 and is replaced
+// by an explosion.
+void vehicleDestroyed(Actor& vehicle);
+
+void addCorpse(const Actor& soldier);
+void addWreckExplosion(const Actor& vehicle);
+
+// Once per frame for every record of the corpse and wreck rings.
+void updateCorpse(Actor& corpse);
+void updateWreckExplosion(Actor& explosion);
