@@ -107,4 +107,23 @@ constexpr Rgb asphaltDark{56, 52, 50};
 constexpr Rgb emberDeep{34, 6, 6};
 constexpr Rgb ember{66, 10, 8};
 
+// --- Tiles (battlefield tile sheet): in-between sand tones and shadow. ---
+// Two tones a step either side of sand, for the soft patches of the ground.
+constexpr Rgb sandGrainLight{216, 188, 130};
+constexpr Rgb sandGrainDark{198, 168, 111};
+// What the ground is mixed towards where an object's shadow falls on it.
+constexpr Rgb groundShadowTint{92, 70, 56};
+// Burlap sandbags, darker and warmer than the sand they are filled with.
+constexpr Rgb bagLight{202, 182, 132};
+constexpr Rgb bag{170, 148, 100};
+constexpr Rgb bagDark{128, 108, 72};
+constexpr Rgb bagSeam{86, 70, 50};
+// Packed earth of the tracks vehicles have worn across the sand.
+constexpr Rgb packedEarth{190, 157, 104};
+// Red sandstone for the rocks and boulders.
+constexpr Rgb sandstoneLight{200, 140, 96};
+constexpr Rgb sandstone{166, 106, 70};
+constexpr Rgb sandstoneDark{122, 76, 52};
+constexpr Rgb sandstoneShadow{84, 52, 40};
+
 }  // namespace art::pal
