@@ -1,0 +1,60 @@
+#include "support/mission_fixture.h"
+
+#include <cstdlib>
+
+#include "battle/events.h"
+#include "battle/pools.h"
+#include "input/crosshair.h"
+#include "shell/bestScore.h"
+#include "shell/gameState.h"
+#include "shell/missionLoop.h"
+#include "shell/screens.h"
+
+namespace testing_support {
+
+void resetProgramState() {
+    gameState = 1;
+    leaveMission = missionComplete = 0;
+    score = totalScore = bestScore = countdown = 0;
+    bestScoreLoaded = false;
+    frameCounter = 0;
+    corpseNext = wreckNext = overrunNext = reinforcementNext = artilleryNext = 1;
+    crosshairDelay = 0;
+    spawningStopped = 0;
+    // Fields the mission set-up leaves alone start at 0 with the program.
+    for (auto* pool : {&blueSoldiers, &greenSoldiers})
+        for (Actor& a : *pool) a = Actor{};
+    for (Actor& a : corpses) a = Actor{};
+    for (auto* ring : {&wreckExplosions, &overrunExplosions, &reinforcementExplosions, &artilleryExplosions})
+        for (Actor& a : *ring) a = Actor{};
+    shot = Actor{};
+}
+
+void MissionTest::SetUp() {
+    GameTest::SetUp();
+    missionFrameDelay = 0;
+    std::srand(1);
+    resetProgramState();
+}
+
+void MissionTest::TearDown() {
+    missionFrameDelay = standardFrameDelay;
+    GameTest::TearDown();
+}
+
+void MissionTest::start(int mission) { startMission(mission); }
+
+void MissionTest::clearSoldiers() {
+    spawningStopped = 1;
+    for (auto* pool : {&blueSoldiers, &greenSoldiers})
+        for (Actor& soldier : *pool) {
+            soldier.active = 0;
+            soldier.y = 1000;
+        }
+}
+
+void MissionTest::frames(int n) {
+    for (int i = 0; i < n; ++i) stepFrame();
+}
+
+}  // namespace testing_support

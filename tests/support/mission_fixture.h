@@ -1,0 +1,28 @@
+// A mission started as a briefing starts it, from the state the program has
+// when it starts, with frames that do not wait.
+#pragma once
+
+#include "support/game_fixture.h"
+
+namespace testing_support {
+
+class MissionTest : public GameTest {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Starts the mission as X on its briefing would.
+    void start(int mission);
+
+    // Keeps every soldier off the battlefield for good: free, and below the
+    // rows the frame step looks at.
+    void clearSoldiers();
+
+    // Runs the frame step n times.
+    void frames(int n);
+};
+
+// The run-wide counters and flags as they are when the program starts.
+void resetProgramState();
+
+}  // namespace testing_support
