@@ -1,5 +1,7 @@
 #include "support/events.h"
 
+#include <cstdint>
+
 namespace testing_support {
 
 void pushButton(Uint8 type, int button) {
@@ -10,6 +12,20 @@ void pushButton(Uint8 type, int button) {
     event.jbutton.button = static_cast<Uint8>(button);
     event.jbutton.state = type == SDL_JOYBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
     SDL_PushEvent(&event);
+}
+
+namespace {
+
+Uint32 pressFromTimer(Uint32, void* button) {
+    pressButton(static_cast<int>(reinterpret_cast<intptr_t>(button)));
+    return 0;  // once
+}
+
+}  // namespace
+
+void pressButtonLater(int button, Uint32 milliseconds) {
+    SDL_InitSubSystem(SDL_INIT_TIMER);
+    SDL_AddTimer(milliseconds, pressFromTimer, reinterpret_cast<void*>(static_cast<intptr_t>(button)));
 }
 
 void pushKey(Uint8 type, SDLKey key) {

@@ -9,6 +9,10 @@ void pushButton(Uint8 type, int button);
 inline void pressButton(int button) { pushButton(SDL_JOYBUTTONDOWN, button); }
 inline void releaseButton(int button) { pushButton(SDL_JOYBUTTONUP, button); }
 void pushKey(Uint8 type, SDLKey key);
+
+// Presses a button from SDL's timer thread after a while: for a screen that
+// drains the queue first and only then starts waiting for its button.
+void pressButtonLater(int button, Uint32 milliseconds);
 void pushQuit();
 
 // Empties SDL's queue without looking at it.

@@ -54,6 +54,18 @@ void MissionTest::clearSoldiers() {
 }
 
 void MissionTest::frames(int n) {
+    for (int i = 0; i < n; ++i) {
+        // A screen would wait for a button nobody presses: stop here instead,
+        // and let the test's expectations say what went wrong.
+        if (missionComplete == 1 || gameState == 0) {
+            ADD_FAILURE() << "a screen is due after " << i << " of " << n << " frames";
+            return;
+        }
+        stepFrame();
+    }
+}
+
+void MissionTest::framesThroughScreens(int n) {
     for (int i = 0; i < n; ++i) stepFrame();
 }
 

@@ -18,8 +18,11 @@ protected:
     // rows the frame step looks at.
     void clearSoldiers();
 
-    // Runs the frame step n times.
+    // Runs the frame step n times; fails instead of entering a screen that
+    // would wait for a button.
     void frames(int n);
+    // Runs the frame step n times, screens included: their buttons must be queued.
+    void framesThroughScreens(int n);
 };
 
 // The run-wide counters and flags as they are when the program starts.
