@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "audio/sound.h"
 #include "battle/events.h"
 #include "battle/pools.h"
 #include "input/crosshair.h"
@@ -21,6 +22,7 @@ void resetProgramState() {
     corpseNext = wreckNext = overrunNext = reinforcementNext = artilleryNext = 1;
     crosshairDelay = 0;
     spawningStopped = 0;
+    musicLevel = effectsLevel = 64;
     // Fields the mission set-up leaves alone start at 0 with the program.
     for (auto* pool : {&blueSoldiers, &greenSoldiers})
         for (Actor& a : *pool) a = Actor{};
