@@ -7,6 +7,7 @@
 
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "assets/catalogue.h"
 #include "support/files.h"
@@ -58,8 +59,6 @@ protected:
         SDL_FreeSurface(decoded);
     }
 
-    bool keyed() const { return GetParam().keyRed >= 0; }
-
     // True where the decoded picture holds exactly the key colour.
     bool isKeyColour(int x, int y) const {
         return hasColour(decoded, x, y, GetParam().keyRed, GetParam().keyGreen, GetParam().keyBlue);
@@ -90,8 +89,9 @@ TEST_P(ImageFile, GridDividesTheImageExactly) {
 
 // The key is matched after conversion to RGB565, so a visible colour that
 // truncates to the key's bits would vanish in the game.
-TEST_P(ImageFile, OnlyTheKeyColourTurnsTransparent) {
-    if (!keyed()) GTEST_SKIP() << "drawn without a transparent colour";
+class KeyedImageFile : public ImageFile {};
+
+TEST_P(KeyedImageFile, OnlyTheKeyColourTurnsTransparent) {
     SDL_LockSurface(converted);
     int collisions = 0, firstX = -1, firstY = -1;
     for (int y = 0; y < decoded->h; ++y)
@@ -105,9 +105,10 @@ TEST_P(ImageFile, OnlyTheKeyColourTurnsTransparent) {
 
 // Every frame of a keyed sprite sheet has a transparent background and
 // something to show on it.
-TEST_P(ImageFile, EveryKeyedSpriteFrameHasBackgroundAndFigure) {
+class SpriteFile : public ImageFile {};
+
+TEST_P(SpriteFile, EveryFrameHasBackgroundAndFigure) {
     const ImageEntry& e = GetParam();
-    if (!keyed() || e.name == "tileSheet") GTEST_SKIP() << "not a keyed sprite";
     const int frameWidth = e.width / e.columns, frameHeight = e.height / e.rows;
     for (int frame = 0; frame < e.rows * e.columns; ++frame) {
         const int left = frame % e.columns * frameWidth, top = frame / e.columns * frameHeight;
@@ -121,7 +122,22 @@ TEST_P(ImageFile, EveryKeyedSpriteFrameHasBackgroundAndFigure) {
 
 std::string entryName(const ::testing::TestParamInfo<ImageEntry>& info) { return std::string(info.param.name); }
 
-INSTANTIATE_TEST_SUITE_P(Catalogue, ImageFile, ::testing::ValuesIn(assets::imageCatalogue), entryName);
+std::vector<ImageEntry> catalogueEntries(bool (*wanted)(const ImageEntry&)) {
+    std::vector<ImageEntry> entries;
+    for (const ImageEntry& e : assets::imageCatalogue)
+        if (wanted(e)) entries.push_back(e);
+    return entries;
+}
+
+bool anyImage(const ImageEntry&) { return true; }
+bool keyedImage(const ImageEntry& e) { return e.keyRed >= 0; }
+// Keyed pictures cut into figures on a transparent background; the tile
+// sheet's cells are mostly opaque ground.
+bool sprite(const ImageEntry& e) { return keyedImage(e) && e.name != "tileSheet"; }
+
+INSTANTIATE_TEST_SUITE_P(Catalogue, ImageFile, ::testing::ValuesIn(catalogueEntries(anyImage)), entryName);
+INSTANTIATE_TEST_SUITE_P(Catalogue, KeyedImageFile, ::testing::ValuesIn(catalogueEntries(keyedImage)), entryName);
+INSTANTIATE_TEST_SUITE_P(Catalogue, SpriteFile, ::testing::ValuesIn(catalogueEntries(sprite)), entryName);
 
 // Ground-layer tiles are drawn first over the previous frame, so any
 // transparent pixel in them would leave the old frame showing through.
