@@ -17,9 +17,6 @@ class Crosshair : public testing_support::ScreenTest {
 protected:
     void SetUp() override {
         ScreenTest::SetUp();
-        resetButtons();
-        setQuitHandler(nullptr);
-        testing_support::drainEvents();
         setupMission();  // the crosshair at (270, 135), bounds of mission 1
     }
     void TearDown() override {

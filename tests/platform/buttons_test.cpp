@@ -15,13 +15,6 @@ using testing_support::pushKey;
 
 class DesktopButtons : public testing_support::ScreenTest {
 protected:
-    void SetUp() override {
-        ScreenTest::SetUp();
-        resetButtons();
-        setQuitHandler(nullptr);
-        testing_support::drainEvents();
-    }
-
     // Every event the game would see, in order.
     std::vector<SDL_Event> gameEvents() {
         std::vector<SDL_Event> events;

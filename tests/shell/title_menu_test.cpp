@@ -26,13 +26,6 @@ struct MenuCase {
 
 class TitleMenu : public testing_support::ScreenTest, public ::testing::WithParamInterface<MenuCase> {
 protected:
-    void SetUp() override {
-        ScreenTest::SetUp();
-        resetButtons();
-        setQuitHandler(nullptr);
-        testing_support::drainEvents();
-    }
-
     // The menu as it must look with the cursor beside an entry.
     std::vector<testing_support::Colour> expectedScreen(int choice) {
         Actor background{}, cursor{};

@@ -39,9 +39,6 @@ void GameTest::SetUp() {
     loadAssets();
     // loadAssets looks for the music in the working directory, which is empty.
     musicTrack = Mix_LoadMUS(sourcePath("data/music/pista2.ogg").c_str());
-    resetButtons();
-    setQuitHandler(nullptr);
-    drainEvents();
 }
 
 void GameTest::TearDown() {

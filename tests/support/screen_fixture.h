@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "graphics/images.h"
+#include "platform/platform.h"
+#include "support/events.h"
 
 namespace testing_support {
 
@@ -15,6 +17,11 @@ protected:
         ASSERT_NE(screen, nullptr) << SDL_GetError();
         scrollX = 0;
         scrollY = 0;
+        // No key or click from an earlier test is still held or queued, and
+        // quit events reach the code under test.
+        resetButtons();
+        setQuitHandler(nullptr);
+        drainEvents();
     }
     void TearDown() override {
         screen = nullptr;
