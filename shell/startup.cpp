@@ -53,6 +53,8 @@ int openLibraries() {
     return 0;
 }
 
+}  // namespace
+
 void playRuns() {
     for (;;) {
         const int choice = runTitleMenu();
@@ -63,8 +65,6 @@ void playRuns() {
         }
     }
 }
-
-}  // namespace
 
 int runGame() {
     if (const int status = openLibraries(); status != 0) return status;
