@@ -28,7 +28,6 @@ constexpr int32_t touchMaxY = 239;
 // Kept from pass to pass: a short read leaves the bytes it did not deliver.
 unsigned char sampleBuffer[touchSampleSize];
 TouchState touchState{};
-bool touchStateCreated = false;
 
 uint16_t sampleField(int offset) {
     return static_cast<uint16_t>(sampleBuffer[offset] | sampleBuffer[offset + 1] << 8);
@@ -105,13 +104,12 @@ int32_t calibrateTouchY(int32_t averageY) { return calibrate(averageY, calibrati
 void openTouchscreen() {
     touchDevice = openTouchDevice();
     touchState = TouchState{};
-    touchStateCreated = true;
     readCalibration();
     touchHistoryPos = 0;
 }
 
 TouchState* readTouch() {
-    if (touchDevice < 0 || !touchStateCreated) return nullptr;
+    if (touchDevice < 0) return nullptr;
     readTouchDevice(touchDevice, sampleBuffer, touchSampleSize);
     const uint16_t wasDown = touchState.penDown;
     touchState.penDown = sampleField(0) != 0 ? 1 : 0;

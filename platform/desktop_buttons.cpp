@@ -45,15 +45,11 @@ void release(Button button) {
     if (heldCount[button] > 0 && --heldCount[button] == 0) queueButton(SDL_JOYBUTTONUP, button);
 }
 
-const Button* buttonOfKey(SDLKey key) {
-    for (const auto& entry : keyButtons)
-        if (entry.first == key) return &entry.second;
-    return nullptr;
-}
-
-const Button* buttonOfPad(int padButton) {
-    for (const auto& entry : padButtons)
-        if (entry.first == padButton) return &entry.second;
+// The console button a key or pad control stands for, or nullptr.
+template <typename Table, typename Control>
+const Button* buttonOf(const Table& table, Control control) {
+    for (const auto& entry : table)
+        if (entry.first == control) return &entry.second;
     return nullptr;
 }
 
@@ -68,7 +64,7 @@ bool translateKey(const SDL_KeyboardEvent& key) {
         toggleFullScreen();
         return true;
     }
-    const Button* button = buttonOfKey(key.keysym.sym);
+    const Button* button = buttonOf(keyButtons, key.keysym.sym);
     if (!button || key.keysym.sym >= SDLK_LAST) return false;
     if (keyDown[key.keysym.sym] == down) return true;
     keyDown[key.keysym.sym] = down;
@@ -78,7 +74,7 @@ bool translateKey(const SDL_KeyboardEvent& key) {
 
 bool translatePadButton(const SDL_JoyButtonEvent& pad) {
     const bool down = pad.type == SDL_JOYBUTTONDOWN;
-    const Button* button = buttonOfPad(pad.button);
+    const Button* button = buttonOf(padButtons, static_cast<int>(pad.button));
     if (!button || pad.button >= padDown.size()) return true;
     if (padDown[pad.button] == down) return true;
     padDown[pad.button] = down;
@@ -145,13 +141,6 @@ int pollEvent(SDL_Event* event) {
         }
     }
     return takePending(event) ? 1 : 0;
-}
-
-int waitEvent(SDL_Event* event) {
-    // SDL's own wait would hand back raw events; polling through the
-    // translation with a short sleep keeps one path for every event.
-    while (!pollEvent(event)) SDL_Delay(2);
-    return 1;
 }
 
 void updateButtons() { SDL_JoystickUpdate(); }

@@ -17,13 +17,6 @@ int pollEvent(SDL_Event* event) {
     return got;
 }
 
-int waitEvent(SDL_Event* event) {
-    // SDL's own wait would hand back raw events; polling through the
-    // translation with a short sleep keeps one path for every event.
-    while (!pollEvent(event)) SDL_Delay(2);
-    return 1;
-}
-
 void updateButtons() { SDL_JoystickUpdate(); }
 
 int buttonHeld(SDL_Joystick* joystick, int button) { return SDL_JoystickGetButton(joystick, button); }

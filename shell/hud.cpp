@@ -27,9 +27,8 @@ constexpr std::array<HudLayout, 4> hudLayouts{{
 constexpr int hudTextY = 5;
 constexpr int artilleryIconX = 217;
 
-constexpr int textBufferSize = 100;
-char scoreText[textBufferSize];
-char countdownText[textBufferSize];
+char scoreText[shell::numberTextSize];
+char countdownText[shell::numberTextSize];
 
 void drawHudText(int x, const char* text) { drawText(screen, smallFont, x, hudTextY, 0, 0, 0, text); }
 
@@ -39,9 +38,9 @@ void drawHud(int mission) {
     drawImage(hudBarImage, 0, 0);
     if (artilleryReady == 1) drawImage(artilleryIcon, artilleryIconX, 0);
     const HudLayout& layout = hudLayouts[mission - 1];
-    std::snprintf(scoreText, textBufferSize, "%d", score);
+    std::snprintf(scoreText, shell::numberTextSize, "%d", score);
     if (layout.countdownShown) {
-        std::snprintf(countdownText, textBufferSize, "%d", countdown);
+        std::snprintf(countdownText, shell::numberTextSize, "%d", countdown);
         drawHudText(layout.timeLabelX, shell::timeLabel);
         drawHudText(layout.countdownX, countdownText);
     }

@@ -16,10 +16,9 @@
 
 namespace {
 
-constexpr int textBufferSize = 100;
-char scoreText[textBufferSize];
-char totalText[textBufferSize];
-char bestText[textBufferSize];
+char scoreText[shell::numberTextSize];
+char totalText[shell::numberTextSize];
+char bestText[shell::numberTextSize];
 
 // The banner's step per pass of the results screen.
 constexpr double bannerStep = 0.003;
@@ -81,11 +80,11 @@ void showResults() {
     stopMusic();
     Actor background{};
     loadCatalogueImage(background, "briefingScreenImage");
-    std::snprintf(scoreText, textBufferSize, "%d", score);
+    std::snprintf(scoreText, shell::numberTextSize, "%d", score);
     totalScore = totalScore + score;
-    std::snprintf(totalText, textBufferSize, "%d", totalScore);
+    std::snprintf(totalText, shell::numberTextSize, "%d", totalScore);
     loadBestScore();
-    std::snprintf(bestText, textBufferSize, "%d", bestScore);
+    std::snprintf(bestText, shell::numberTextSize, "%d", bestScore);
     float t = 0;
     // No pause between passes: the banner moves as fast as the passes run.
     for (;;) {

@@ -35,6 +35,10 @@ constexpr std::array<Briefing, 4> briefings{{
       "Kill all the enemies and restore peace :)", "Good luck buddy, you need it"}},
 }};
 
+// Every number the screens and the HUD write is formatted with "%d" into a
+// buffer of this size.
+constexpr int numberTextSize = 100;
+
 constexpr const char* pressXText = "Press X to continue";
 constexpr const char* pressStartText = "Press START to continue";
 constexpr const char* bestScoreLabel = "Best score:";

@@ -11,6 +11,7 @@
 
 #include "assets/catalogue.h"
 #include "support/files.h"
+#include "support/pictures.h"
 
 namespace assets {
 // Names the catalogue entry in test output instead of dumping its bytes.
@@ -21,19 +22,9 @@ namespace {
 
 using assets::ImageEntry;
 
-Uint32 pixelOf(SDL_Surface* s, int x, int y) {
-    const Uint8* p = static_cast<const Uint8*>(s->pixels) + y * s->pitch + x * s->format->BytesPerPixel;
-    switch (s->format->BytesPerPixel) {
-        case 1: return *p;
-        case 2: return *reinterpret_cast<const Uint16*>(p);
-        case 3: return p[0] | p[1] << 8 | p[2] << 16;
-        default: return *reinterpret_cast<const Uint32*>(p);
-    }
-}
-
 bool hasColour(SDL_Surface* s, int x, int y, int red, int green, int blue) {
     Uint8 r, g, b;
-    SDL_GetRGB(pixelOf(s, x, y), s->format, &r, &g, &b);
+    SDL_GetRGB(testing_support::pixelAt(s, x, y), s->format, &r, &g, &b);
     return r == red && g == green && b == blue;
 }
 
@@ -67,7 +58,7 @@ protected:
     // True where the game will not draw: the converted pixel equals the key.
     bool convertsToKey(int x, int y) const {
         const ImageEntry& e = GetParam();
-        return pixelOf(converted, x, y) == SDL_MapRGB(converted->format, e.keyRed, e.keyGreen, e.keyBlue);
+        return testing_support::pixelAt(converted, x, y) == SDL_MapRGB(converted->format, e.keyRed, e.keyGreen, e.keyBlue);
     }
 
     static SDL_Surface* screen;
@@ -92,14 +83,12 @@ TEST_P(ImageFile, GridDividesTheImageExactly) {
 class KeyedImageFile : public ImageFile {};
 
 TEST_P(KeyedImageFile, OnlyTheKeyColourTurnsTransparent) {
-    SDL_LockSurface(converted);
     int collisions = 0, firstX = -1, firstY = -1;
     for (int y = 0; y < decoded->h; ++y)
         for (int x = 0; x < decoded->w; ++x)
             if (isKeyColour(x, y) != convertsToKey(x, y)) {
                 if (collisions++ == 0) firstX = x, firstY = y;
             }
-    SDL_UnlockSurface(converted);
     EXPECT_EQ(collisions, 0) << "first at (" << firstX << ", " << firstY << ")";
 }
 

@@ -114,9 +114,7 @@ TEST_P(MissionScreens, ShowTheSheetCellsTheMapsName) {
     const auto sheetPixel = [&](int value, int dx, int dy, Uint32* out) {
         if (value < 1 || value >= 450) return false;
         const int x = (value - 1) % 45 * 16 + dx, y = (value - 1) / 45 * 16 + dy;
-        SDL_LockSurface(sheet);
-        const Uint32 p = *reinterpret_cast<const Uint16*>(static_cast<const Uint8*>(sheet->pixels) + y * sheet->pitch + 2 * x);
-        SDL_UnlockSurface(sheet);
+        const Uint32 p = testing_support::pixelAt(sheet, x, y);
         if (p == key) return false;
         *out = p;
         return true;
@@ -131,9 +129,7 @@ TEST_P(MissionScreens, ShowTheSheetCellsTheMapsName) {
                 if (sheetPixel(assets::missionMaps[m].ground[r * columns + k], x % 16, y % 16, &p)) expected = p;
                 if (sheetPixel(assets::missionMaps[m].objects[r * columns + k], x % 16, y % 16, &p)) expected = p;
             }
-            SDL_LockSurface(screen);
-            const Uint32 shown = *reinterpret_cast<const Uint16*>(static_cast<const Uint8*>(screen->pixels) + y * screen->pitch + 2 * x);
-            SDL_UnlockSurface(screen);
+            const Uint32 shown = testing_support::pixelAt(screen, x, y);
             if (shown != expected && wrong++ < 5) ADD_FAILURE() << "mission " << m + 1 << " pixel (" << x << ", " << y << ")";
         }
     EXPECT_EQ(wrong, 0);

@@ -25,10 +25,6 @@ using testing_support::pressButton;
 
 class MissionLoop : public testing_support::MissionTest {
 protected:
-    std::vector<unsigned char> storedBest() {
-        std::ifstream file(workPath("partida"), std::ios::binary);
-        return std::vector<unsigned char>(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-    }
     void storeBest(unsigned char value) {
         std::ofstream(workPath("partida"), std::ios::binary).write(reinterpret_cast<char*>(&value), 1).write("\0\0\0", 3);
     }

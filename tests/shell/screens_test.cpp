@@ -34,10 +34,6 @@ protected:
         missionComplete = leaveMission = 0;
         bestScoreLoaded = false;
     }
-    std::vector<unsigned char> storedBest() {
-        std::ifstream file(workPath("partida"), std::ios::binary);
-        return std::vector<unsigned char>(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-    }
 };
 
 TEST_F(Screens, BriefingShowsTheMissionsTitleAndLines) {
@@ -151,10 +147,7 @@ TEST_F(Screens, ResultsDrawTheBannerAtItsFirstPosition) {
     int compared = 0;
     for (int y = 0; y < banner->h; ++y)
         for (int x = 0; x < banner->w; ++x) {
-            SDL_LockSurface(banner);
-            const Uint32 p = *reinterpret_cast<const Uint16*>(static_cast<const Uint8*>(banner->pixels) + y * banner->pitch + 2 * x);
-            SDL_UnlockSurface(banner);
-            if (p == key) continue;
+            if (testing_support::pixelAt(banner, x, y) == key) continue;
             ++compared;
             EXPECT_EQ(testing_support::colourAt(screen, 50 + x, 95 + y), testing_support::colourAt(banner, x, y));
         }

@@ -7,6 +7,8 @@
 #include <climits>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "assets/loadAssets.h"
 #include "audio/sounds.h"
@@ -61,6 +63,11 @@ void GameTest::TearDown() {
     chdir(previousDir.c_str());
     std::filesystem::remove_all(workDir);
     ScreenTest::TearDown();
+}
+
+std::vector<unsigned char> GameTest::storedBest() const {
+    std::ifstream file(workPath("partida"), std::ios::binary);
+    return std::vector<unsigned char>(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
 }
 
 void GameTest::expectTextAt(TTF_Font* font, int x, int y, const char* text) {

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "support/screen_fixture.h"
 
@@ -19,6 +20,9 @@ protected:
 
     // The scratch working directory, and a path inside it.
     std::string workPath(const std::string& name) const { return workDir + "/" + name; }
+
+    // The bytes of the best-score file in the working directory.
+    std::vector<unsigned char> storedBest() const;
 
     // Checks that `text`, rendered with `font`, stands in black with its
     // top-left corner at (x, y) on the screen.

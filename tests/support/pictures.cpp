@@ -45,7 +45,7 @@ void PrintTo(const Colour& colour, std::ostream* out) {
     *out << "(" << colour.r << ", " << colour.g << ", " << colour.b << ")";
 }
 
-Colour colourAt(SDL_Surface* surface, int x, int y) {
+Uint32 pixelAt(SDL_Surface* surface, int x, int y) {
     SDL_LockSurface(surface);
     const Uint8* p = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch + x * surface->format->BytesPerPixel;
     Uint32 pixel = 0;
@@ -56,8 +56,12 @@ Colour colourAt(SDL_Surface* surface, int x, int y) {
         default: pixel = *reinterpret_cast<const Uint32*>(p); break;
     }
     SDL_UnlockSurface(surface);
+    return pixel;
+}
+
+Colour colourAt(SDL_Surface* surface, int x, int y) {
     Uint8 r, g, b;
-    SDL_GetRGB(pixel, surface->format, &r, &g, &b);
+    SDL_GetRGB(pixelAt(surface, x, y), surface->format, &r, &g, &b);
     return {r, g, b};
 }
 

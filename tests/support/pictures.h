@@ -22,6 +22,9 @@ void PrintTo(const Colour& colour, std::ostream* out);
 // with the game's PNGs), each pixel from `paint`.
 std::vector<uint8_t> pictureBytes(int width, int height, const std::function<Colour(int x, int y)>& paint);
 
+// A pixel's raw value in its surface's own format.
+Uint32 pixelAt(SDL_Surface* surface, int x, int y);
+
 // The colour of a pixel of any surface, read through its own format.
 Colour colourAt(SDL_Surface* surface, int x, int y);
 

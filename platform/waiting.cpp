@@ -1,0 +1,9 @@
+// Waiting for an event, the same on every platform.
+#include "platform/platform.h"
+
+int waitEvent(SDL_Event* event) {
+    // SDL's own wait would hand back raw events; polling through the
+    // translation with a short sleep keeps one path for every event.
+    while (!pollEvent(event)) SDL_Delay(2);
+    return 1;
+}
