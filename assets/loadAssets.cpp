@@ -9,6 +9,7 @@
 #include "audio/sounds.h"
 #include "battle/pools.h"
 #include "graphics/images.h"
+#include "platform/platform.h"
 
 Actor soldierSheet{};
 Actor tileSheet{};
@@ -66,6 +67,6 @@ int32_t loadAssets() {
         if (assets::imageCatalogue[i].name == "tileSheet" && result != 0) return 1;
     }
     for (size_t i = 0; i < soundVariables.size(); ++i) *soundVariables[i] = loadSound(assets::soundCatalogue[i]);
-    musicTrack = Mix_LoadMUS(assets::musicFile);
+    musicTrack = Mix_LoadMUS(findDataFile(assets::musicFile).c_str());
     return 0;
 }

@@ -39,3 +39,21 @@ void handOverToLauncher() {
     chdir("/usr/gp2x");
     execl("/usr/gp2x/gp2xmenu", "/usr/gp2x/gp2xmenu", static_cast<char*>(nullptr));
 }
+
+// The launcher starts the game with no arguments, and there is nobody to
+// read a message: the handheld plays as it always has.
+int handleCommandLine(int, char**) { return -1; }
+
+void reportProblem(const char*, ...) {}
+
+bool fallBackToSilentAudio(const char*) { return false; }
+
+std::string findDataFile(const char* name) { return name; }
+
+std::string bestScorePath() { return "partida"; }
+
+std::string oldBestScorePath() { return ""; }
+
+void setWindowIcon() {}
+
+void watchDisplayConnection() {}

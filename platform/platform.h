@@ -6,6 +6,8 @@
 
 #include <SDL.h>
 
+#include <string>
+
 // Joystick 0, opened at start-up: the console's buttons on the handheld,
 // a gamepad (if any) on a desktop.
 extern SDL_Joystick* joystick;
@@ -51,3 +53,38 @@ const char* touchCalibrationPath();
 // Replaces the process with the console's launcher; returns if there is none
 // (always on a desktop).
 void handOverToLauncher();
+
+// The command line: on a desktop --help, --version and the like; the
+// handheld's launcher passes nothing. Returns -1 when the game is to be
+// played, otherwise the status to exit with at once.
+int handleCommandLine(int argc, char** argv);
+
+// One line to the player about something the game could not do, on stderr
+// where there is one to read it (a desktop); the handheld has none.
+void reportProblem(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
+// When the mixer will not open: on a desktop without a sound device the game
+// plays on silently, so this says so and reopens SDL's audio with its dummy
+// driver, returning true when the mixer may be tried again. The handheld has
+// its own sound chip and gives up (false).
+bool fallBackToSilentAudio(const char* error);
+
+// The full path of the game's data file `name` ("comic.ttf",
+// "music/pista2.ogg"). The handheld reads it from the working directory; a
+// desktop also looks beside the installed or built program. When the file is
+// found nowhere, the places looked in are reported and `name` comes back as
+// it is, so the game goes on as for any missing file.
+std::string findDataFile(const char* name);
+
+// Where the best score is kept, and where an older version of the game kept
+// it (empty when there is no such place): its value is taken over once, while
+// the file at bestScorePath() does not exist yet.
+std::string bestScorePath();
+std::string oldBestScorePath();
+
+// Before the video mode opens: the window's icon (a desktop's window only).
+void setWindowIcon();
+
+// After the video mode opened: a display connection lost from outside (the
+// window killed) ends the game with status 1 and one line, not a crash.
+void watchDisplayConnection();

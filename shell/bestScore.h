@@ -1,8 +1,9 @@
 // The best total kill score, kept between runs in the four-byte file
-// "partida" in the working directory: one signed 32-bit little-endian number.
+// "partida": one signed 32-bit little-endian number. The handheld keeps it
+// in the working directory; a desktop in the player's data folder (see
+// bestScorePath), taking over once the value of a "partida" in the working
+// directory that an older version left there.
 #pragma once
-
-constexpr const char* bestScoreFile = "partida";
 
 // True once the file has been read since the program started.
 extern bool bestScoreLoaded;
@@ -14,5 +15,7 @@ void loadBestScore();
 // Makes bestScore the larger of itself and totalScore and stores it. The new
 // file is written beside the old one and renamed over it, so a crash or a
 // full disk never leaves a half-written file nor loses the stored best; a
-// save that fails changes nothing, and the next one tries again.
+// save that fails changes nothing, and the next one tries again. A file that
+// exists but could not be read is never replaced: its best is not known, and
+// writing over it could lower it.
 void saveBestScore();

@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <ctime>
+#include <string>
 
 #include "assets/catalogue.h"
 #include "assets/loadAssets.h"
@@ -25,6 +26,7 @@ namespace {
 void closeLibraries() {
     SDL_JoystickClose(joystick);
     TTF_Quit();
+    Mix_CloseAudio();
     SDL_Quit();
 }
 
@@ -34,20 +36,49 @@ void quitToDesktop() {
     std::exit(0);
 }
 
+// The mixer's thread must be stopped before the program returns, or it can
+// run on into freed memory: a failed start closes what it opened.
+int giveUp(int status) {
+    closeLibraries();
+    return status;
+}
+
+int openMixer() {
+    if (Mix_OpenAudio(22050, AUDIO_S16LSB, 2, 128) == 0) return 0;
+    if (!fallBackToSilentAudio(Mix_GetError())) return -1;
+    return Mix_OpenAudio(22050, AUDIO_S16LSB, 2, 128);
+}
+
+void openFonts() {
+    const std::string font = findDataFile(assets::fontFile);
+    smallFont = TTF_OpenFont(font.c_str(), assets::smallFontSize);
+    largeFont = TTF_OpenFont(font.c_str(), assets::largeFontSize);
+}
+
 // Returns 0 when everything the game needs is open, else the exit status.
 int openLibraries() {
     std::srand(static_cast<unsigned>(std::time(nullptr)));
     initPlatform();
     SDL_Init(SDL_INIT_TIMER | SDL_INIT_AUDIO | SDL_INIT_VIDEO | SDL_INIT_JOYSTICK);
     SDL_WM_SetCaption("Hold the Line", "Hold the Line");
+    setWindowIcon();
     joystick = SDL_JoystickOpen(0);
     screen = SDL_SetVideoMode(screenWidth, screenHeight, screenDepth, SDL_HWSURFACE | SDL_DOUBLEBUF);
     SDL_ShowCursor(SDL_DISABLE);
-    if (!screen) return 1;
-    if (Mix_OpenAudio(22050, AUDIO_S16LSB, 2, 128) != 0) return 1;
-    if (TTF_Init() == -1) return 2;
-    smallFont = TTF_OpenFont(assets::fontFile, assets::smallFontSize);
-    largeFont = TTF_OpenFont(assets::fontFile, assets::largeFontSize);
+    if (!screen) {
+        reportProblem("cannot open the %dx%d screen: %s", screenWidth, screenHeight, SDL_GetError());
+        return giveUp(1);
+    }
+    watchDisplayConnection();
+    if (openMixer() != 0) {
+        reportProblem("cannot open the audio device: %s", Mix_GetError());
+        return giveUp(1);
+    }
+    if (TTF_Init() == -1) {
+        reportProblem("cannot start the font engine: %s", TTF_GetError());
+        return giveUp(2);
+    }
+    openFonts();
     loadAssets();
     openTouchscreen();
     return 0;

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Regenerates every asset of the game from the generators in tools/:
 #   assets/images/*.png   tools/artgen (C++, needs only the compiler)
+#   data/icons/*.png      tools/artgen --icons, the desktop icon at each size
 #   assets/sounds/*.wav   tools/soundgen (C++, needs only the compiler)
 #   data/music/pista2.ogg soundgen's music PCM, encoded by oggenc (vorbis-tools)
 #   data/comic.ttf        Comic Neue (fonts-comic-neue), converted by fontforge
@@ -30,6 +31,8 @@ cmake -S tools/soundgen -B "$build/soundgen" -DCMAKE_BUILD_TYPE=Release >/dev/nu
 cmake --build "$build/soundgen" -j2 >/dev/null
 
 "$build/artgen/artgen" assets/images
+mkdir -p data/icons
+"$build/artgen/artgen" --icons data/icons
 
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT

@@ -26,7 +26,8 @@ using testing_support::pressButton;
 class MissionLoop : public testing_support::MissionTest {
 protected:
     void storeBest(unsigned char value) {
-        std::ofstream(workPath("partida"), std::ios::binary).write(reinterpret_cast<char*>(&value), 1).write("\0\0\0", 3);
+        const char bytes[5] = {static_cast<char>(value), 0, 0, 0, 0};
+        GameTest::storeBest(bytes);
     }
     // True where the screen shows the status bar's own picture.
     bool showsBar(int x0, int x1) {

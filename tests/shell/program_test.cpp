@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -14,36 +15,131 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Runs the game in a fresh, empty working directory; returns its exit status
-// (after `timeout` stops it, the status the game itself ended with) and what the directory holds afterwards.
 struct GameRun {
     int status;
+    std::string out, said;  // stdout and stderr
     std::vector<std::string> leftFiles;
 };
 
-GameRun runGame(const std::string& environment, const std::string& timeoutOptions) {
-    const fs::path dir = fs::temp_directory_path() / ("holdtheline-run-" + std::to_string(::getpid()));
+std::string contents(const fs::path& path) {
+    std::ifstream in(path);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// A fresh, empty folder of the test's own.
+fs::path scratch(const std::string& name) {
+    const fs::path dir = fs::temp_directory_path() / ("holdtheline-" + name + "-" + std::to_string(::getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
-    const std::string command = "cd '" + dir.string() + "' && " + environment + " timeout --preserve-status " + timeoutOptions + " '" +
-                                HTL_GAME_BINARY + "' >/dev/null 2>&1";
+    return dir;
+}
+
+// Runs `binary` (the built game unless another is named) in a fresh, empty
+// working folder, without HTL_DATA_DIR unless the environment sets it, and
+// stops it with SIGINT after `seconds` when it has not ended by then; the
+// status is the one the game itself ended with. Returns its output and what
+// the folder holds afterwards.
+GameRun runGame(const std::string& environment, const std::string& arguments = "", int seconds = 3,
+                const std::string& binary = HTL_GAME_BINARY) {
+    const fs::path dir = scratch("run");
+    const fs::path out = dir.string() + ".out", said = dir.string() + ".err";
+    const std::string command = "cd '" + dir.string() + "' && env -u HTL_DATA_DIR XDG_DATA_HOME='" + dir.string() +
+                                "/data' " + environment + " timeout --preserve-status -s INT " +
+                                std::to_string(seconds) + " '" + binary + "' " + arguments + " >'" + out.string() +
+                                "' 2>'" + said.string() + "'";
     const int raw = std::system(command.c_str());
-    GameRun run{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, {}};
+    GameRun run{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, contents(out), contents(said), {}};
     for (const auto& entry : fs::directory_iterator(dir)) run.leftFiles.push_back(entry.path().filename().string());
     fs::remove_all(dir);
+    fs::remove(out);
+    fs::remove(said);
     return run;
 }
 
-TEST(GameProgram, ExitsWithOneWhenTheScreenCannotOpen) {
-    EXPECT_EQ(runGame("SDL_VIDEODRIVER=no-such-driver SDL_AUDIODRIVER=dummy", "10").status, 1);
+constexpr const char* headless = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy";
+
+TEST(GameProgram, ExitsWithOneWhenTheScreenCannotOpenAndSaysWhy) {
+    const GameRun run = runGame("SDL_VIDEODRIVER=no-such-driver SDL_AUDIODRIVER=dummy", "", 10);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.said.rfind("holdtheline: cannot open the 320x240 screen: ", 0), 0u) << run.said;
+    EXPECT_EQ(std::count(run.said.begin(), run.said.end(), '\n'), 1) << run.said;
 }
 
-// Without comic.ttf and music/pista2.ogg the game still reaches its title
-// menu and waits there; Ctrl-C (SIGINT) then ends it cleanly with status 0.
-TEST(GameProgram, RunsWithoutFontOrMusicAndEndsCleanlyOnInterrupt) {
-    const GameRun run = runGame("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy", "-s INT 3");
+// Started from an empty folder, the game finds its font and music beside the
+// built program, reaches its title menu and waits there; Ctrl-C (SIGINT) then
+// ends it cleanly with status 0, having said nothing and left nothing behind.
+TEST(GameProgram, StartsFromAnyFolderSilentlyAndEndsCleanlyOnInterrupt) {
+    const GameRun run = runGame(headless);
     EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.said, "");
     EXPECT_TRUE(run.leftFiles.empty()) << "the game created " << run.leftFiles.front();
+}
+
+// No sound device: one line says so and the game plays on to its menu.
+TEST(GameProgram, PlaysWithoutASoundDevice) {
+    const GameRun run = runGame("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=no-such-driver");
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.said.rfind("holdtheline: no sound device (", 0), 0u) << run.said;
+    EXPECT_NE(run.said.find("the game plays without sound\n"), std::string::npos) << run.said;
+    EXPECT_EQ(std::count(run.said.begin(), run.said.end(), '\n'), 1) << run.said;
+}
+
+// A program that has no data anywhere near it still reaches its menu; it
+// says once for the font and once for the music where it looked.
+TEST(GameProgram, RunsWithoutFontOrMusicAndSaysWhereItLooked) {
+    const fs::path lonely = scratch("lonely");
+    fs::copy_file(HTL_GAME_BINARY, lonely / "holdtheline");
+    const GameRun run = runGame(headless, "", 3, (lonely / "holdtheline").string());
+    fs::remove_all(lonely);
+    EXPECT_EQ(run.status, 0);
+    const std::string places = "(looked in ., " + lonely.string() + "/../share/holdtheline, " + lonely.string() + "/run)";
+    EXPECT_EQ(run.said, "holdtheline: comic.ttf not found " + places + "; playing without it\n" +
+                            "holdtheline: music/pista2.ogg not found " + places + "; playing without it\n");
+}
+
+TEST(GameProgram, LooksFirstInTheFolderThePlayerNames) {
+    const fs::path lonely = scratch("lonely-named");
+    fs::copy_file(HTL_GAME_BINARY, lonely / "holdtheline");
+    const GameRun run = runGame(std::string(headless) + " HTL_DATA_DIR='" + HTL_SOURCE_DIR + "/data'", "", 3,
+                                (lonely / "holdtheline").string());
+    fs::remove_all(lonely);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.said, "");
+}
+
+struct CommandLineCase {
+    const char* name;
+    const char* arguments;
+    int status;
+    const char* outStarts;   // what stdout begins with
+    const char* saidStarts;  // what stderr begins with
+};
+
+void PrintTo(const CommandLineCase& c, std::ostream* os) { *os << c.name; }
+
+class CommandLine : public ::testing::TestWithParam<CommandLineCase> {};
+
+TEST_P(CommandLine, AnswersAndLeaves) {
+    const CommandLineCase& c = GetParam();
+    const GameRun run = runGame(headless, c.arguments, 10);
+    EXPECT_EQ(run.status, c.status);
+    EXPECT_EQ(run.out.rfind(c.outStarts, 0), 0u) << run.out;
+    EXPECT_EQ(run.said.rfind(c.saidStarts, 0), 0u) << run.said;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Options, CommandLine,
+    ::testing::Values(CommandLineCase{"Help", "--help", 0, "usage: holdtheline", ""},
+                      CommandLineCase{"Version", "--version", 0, "holdtheline 1.", ""},
+                      CommandLineCase{"UnknownOption", "--fly", 2, "",
+                                      "holdtheline: unknown option '--fly'\nusage: holdtheline"},
+                      CommandLineCase{"StrayArgument", "mission4", 2, "", "holdtheline: unknown option 'mission4'"}),
+    [](const ::testing::TestParamInfo<CommandLineCase>& info) { return std::string(info.param.name); });
+
+TEST(CommandLineHelp, NamesTheControlsAndWhereTheBestScoreIs) {
+    const GameRun run = runGame(headless, "--help", 10);
+    for (const char* needed : {"--version", "Space", "Return", "F11", "artillery", "XDG_DATA_HOME", "HTL_DATA_DIR"})
+        EXPECT_NE(run.out.find(needed), std::string::npos) << needed;
 }
 
 }  // namespace

@@ -116,7 +116,7 @@ TEST_F(Screens, BannerBobsBetweenEightyFiveAndOneHundredFour) {
 }
 
 TEST_F(Screens, ResultsShowTheKillsTheTotalAndTheStoredBest) {
-    std::ofstream(workPath("partida"), std::ios::binary).write("\x2c\x01\x00\x00", 4);  // 300
+    storeBest("\x2c\x01\x00\x00");  // 300
     score = 25;
     totalScore = 285;
     missionComplete = 1;
@@ -172,7 +172,7 @@ TEST_F(Screens, ResultsAdvanceTheMissionOncePerQueuedStart) {
 }
 
 TEST_F(Screens, GameOverSavesTheBestAndEndsTheRun) {
-    std::ofstream(workPath("partida"), std::ios::binary).write("\x39\x00\x00\x00", 4);  // 57
+    storeBest("\x39\x00\x00\x00");  // 57
     gameState = 0;
     totalScore = 12;
     Mix_PlayMusic(musicTrack, -1);

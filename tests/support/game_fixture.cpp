@@ -30,6 +30,8 @@ void GameTest::SetUp() {
     ASSERT_NE(mkdtemp(pattern), nullptr);
     workDir = pattern;
     ASSERT_EQ(chdir(workDir.c_str()), 0);
+    setenv("XDG_DATA_HOME", workDir.c_str(), 1);
+    setenv("HTL_DATA_DIR", sourcePath("data").c_str(), 1);
 
     ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_AUDIO), 0) << SDL_GetError();
     ASSERT_EQ(Mix_OpenAudio(22050, AUDIO_S16LSB, 2, 128), 0) << Mix_GetError();
@@ -39,8 +41,8 @@ void GameTest::SetUp() {
     ASSERT_NE(smallFont, nullptr);
     ASSERT_NE(largeFont, nullptr);
     loadAssets();
-    // loadAssets looks for the music in the working directory, which is empty.
-    musicTrack = Mix_LoadMUS(sourcePath("data/music/pista2.ogg").c_str());
+    // The handheld looks for the music only in the working directory, which is empty.
+    if (!musicTrack) musicTrack = Mix_LoadMUS(sourcePath("data/music/pista2.ogg").c_str());
 }
 
 void GameTest::TearDown() {
@@ -66,8 +68,13 @@ void GameTest::TearDown() {
 }
 
 std::vector<unsigned char> GameTest::storedBest() const {
-    std::ifstream file(workPath("partida"), std::ios::binary);
+    std::ifstream file(bestScorePath(), std::ios::binary);
     return std::vector<unsigned char>(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
+void GameTest::storeBest(const char (&bytes)[5]) const {
+    std::filesystem::create_directories(std::filesystem::absolute(bestScorePath()).parent_path());
+    std::ofstream(bestScorePath(), std::ios::binary).write(bytes, 4);
 }
 
 void GameTest::expectTextAt(TTF_Font* font, int x, int y, const char* text) {

@@ -21,8 +21,10 @@ protected:
     // The scratch working directory, and a path inside it.
     std::string workPath(const std::string& name) const { return workDir + "/" + name; }
 
-    // The bytes of the best-score file in the working directory.
+    // The bytes of the best-score file, and storing four bytes in it. The
+    // fixture keeps the file in the scratch directory (XDG_DATA_HOME).
     std::vector<unsigned char> storedBest() const;
+    void storeBest(const char (&bytes)[5]) const;
 
     // Checks that `text`, rendered with `font`, stands in black with its
     // top-left corner at (x, y) on the screen.

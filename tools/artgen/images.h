@@ -26,4 +26,8 @@ Canvas makeGameOverScreen();       // 320 x 240, opaque
 Canvas makeMissionCompleteBanner();  // 230 x 40, key magenta
 Canvas makeHudBar();               // 320 x 20, opaque
 
+// The desktop icon (icon.cpp): 16 x 16 or 32 x 32, opaque, enlarged for
+// each size.
+Canvas makeIcon(int size);
+
 }  // namespace art

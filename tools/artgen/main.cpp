@@ -1,6 +1,7 @@
 // artgen: draws the game's fourteen pictures and writes them as PNG files.
 //   artgen OUTDIR            the images, named as the game's asset table names them
 //   artgen OUTDIR --preview  also NAME.x3.png, three times enlarged, for looking at
+//   artgen --icons OUTDIR    the desktop icon, holdtheline-SIZE.png at each size
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -32,6 +33,20 @@ const Picture kPictures[] = {
     {"gameOverScreenImage", art::makeGameOverScreen, nullptr},
 };
 
+// The sizes desktops look for in the hicolor icon theme: all whole
+// multiples of the 16-pixel drawing.
+constexpr int kIconSizes[] = {16, 32, 48, 64, 128, 256};
+
+int writeIcons(const std::string& dir) {
+    int failures = 0;
+    for (int size : kIconSizes) {
+        const art::Canvas icon = art::makeIcon(size % 32 == 0 ? 32 : 16);
+        if (!art::writePng(icon.scaled(size / icon.width()), dir + "/holdtheline-" + std::to_string(size) + ".png"))
+            ++failures;
+    }
+    return failures == 0 ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -39,6 +54,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: %s OUTDIR [--preview]\n", argv[0]);
         return 2;
     }
+    if (std::strcmp(argv[1], "--icons") == 0) return argc > 2 ? writeIcons(argv[2]) : 2;
     const std::string dir = argv[1];
     const bool preview = argc > 2 && std::strcmp(argv[2], "--preview") == 0;
     int failures = 0;
