@@ -3,6 +3,8 @@
 #                                       AppStream data, man page and README
 #   cpack -G DEB (in build/)            a .deb whose dependencies come from
 #                                       the libraries the game links
+# Debian names the documentation folder after the package.
+set(CMAKE_INSTALL_DOCDIR share/doc/holdtheline)
 include(GNUInstallDirs)
 
 if(HTL_HANDHELD)
@@ -36,5 +38,6 @@ set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 # The dependencies are read off the libraries the game links, never listed by hand.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_STRIP_FILES ON)
 set(CPACK_GENERATOR DEB)
 include(CPack)

@@ -8,6 +8,9 @@ packages=(
     build-essential cmake pkg-config
     libsdl1.2-compat-dev libsdl-image1.2-dev libsdl-mixer1.2-dev libsdl-ttf2.0-dev
     libgtest-dev libbenchmark-dev
+    # the desktop install's checks: menu entry, AppStream data, a real X
+    # server for the window tests
+    desktop-file-utils appstream xvfb xdotool
 )
 
 missing=()
@@ -25,5 +28,5 @@ else
     exit 1
 fi
 echo "install-deps: installing ${missing[*]}"
-$sudo apt-get update -q
-DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends "${missing[@]}"
+$sudo apt-get -o DPkg::Lock::Timeout=600 update -q
+DEBIAN_FRONTEND=noninteractive $sudo apt-get -o DPkg::Lock::Timeout=600 install -y -q --no-install-recommends "${missing[@]}"

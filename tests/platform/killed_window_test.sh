@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# The game's window killed from outside (the X connection cut, as
+# `xdotool windowkill` does): the game must end with status 1 and one line,
+# not crash.
+#   killed_window_test.sh GAME_BINARY
+set -euo pipefail
+game=$(realpath "$1")
+scratch=$(mktemp -d /tmp/holdtheline-killed-XXXXXX)
+server=""
+cleanup() { [ -n "$server" ] && kill "$server" 2>/dev/null; rm -rf "$scratch"; }
+trap cleanup EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# A private X server on the first free display.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$scratch/display" 2>/dev/null &
+server=$!
+for _ in $(seq 50); do [ -s "$scratch/display" ] && break; sleep 0.1; done
+export DISPLAY=":$(cat "$scratch/display")"
+
+(cd "$scratch" && { XDG_DATA_HOME="$scratch/data" SDL_AUDIODRIVER=dummy timeout 20 "$game" 2>"$scratch/said" && echo 0 || echo $?; } >"$scratch/status") &
+game_run=$!
+window=""
+for _ in $(seq 100); do
+    window=$(xdotool search --name "^Hold the Line$" 2>/dev/null | head -n 1) && [ -n "$window" ] && break
+    sleep 0.1
+done
+[ -n "$window" ] || fail "the game's window never showed"
+sleep 0.5
+xdotool windowkill "$window"
+wait "$game_run"
+status=$(cat "$scratch/status")
+[ "$status" -eq 1 ] || fail "the game ended with status $status: $(cat "$scratch/said")"
+[ "$(cat "$scratch/said")" = "holdtheline: the display connection was lost; the game ends" ] ||
+    fail "the game said: $(cat "$scratch/said")"
+echo "the killed window ended the game with status 1 and one line"
