@@ -20,8 +20,14 @@ constexpr ActorStart crosshairStart{     1, 270, 135, 1, 0, 0,  16, 16, 20, 224,
 constexpr ActorStart shotStart{          1, 270, 135, 1, 0, 0,  16, 16, 20, 224, 304,   0, 4, 0, keep, keep, 0, 0, 1};
 constexpr ActorStart blueSoldierStart{   0,   0,  30, 1, 0, 0,  14, 16, 18, 226, 260, -50, 1, 1,    0,    0, 0, 0, 1};
 constexpr ActorStart greenSoldierStart{  0,   0,   0, 1, 0, 0,  14, 16, 18, 226, 260, -50, 1, 1,    0,    0, 0, 0, 1};
+// A corpse's life of 180 is never counted down: each one laid gets
+// corpseLifetime (160 frames, decals.cpp).
 constexpr ActorStart corpseStart{        4,   0,   0, 1, 0, 0,  14, 16, 18, 226, 304, -20, 1, 1,    0,    0, 0, 0, 180};
 // The vehicles' height and width are their pictures' width and height.
+// Their step of 4 holds only until they first walk, when it becomes 1 like
+// every enemy's (enemies.cpp); the jeep's life of 6 holds only until it is
+// first destroyed, when both vehicles come back with vehicleLife, 10
+// (decals.cpp).
 constexpr ActorStart jeepStart{          1, -20, 135, 1, 0, 0,  32, 26, 20, 208, 294,   0, 4, 1,    0,    0, 0, 1, 6};
 constexpr ActorStart tankStart{          1, -20,  85, 1, 0, 0,  31, 25, 20, 209, 295,   0, 4, 1,    0,    0, 0, 1, 10};
 constexpr ActorStart wreckStart{         5,   0,   0, 1, 0, 0,  48, 48,  0, 192, 992,   0, 0, 1,    0,    0, keep, 0, keep};

@@ -135,6 +135,10 @@ struct Placement {
     int lastColumn;
 };
 
+void PrintTo(const Placement& p, std::ostream* os) {
+    *os << "x " << p.x << ", scroll " << p.scroll << ", facing " << p.facing;
+}
+
 class ActorPlacement : public Images, public ::testing::WithParamInterface<Placement> {};
 
 TEST_P(ActorPlacement, FrameColumnsLandWhereExpected) {

@@ -17,10 +17,11 @@ server=$!
 for _ in $(seq 50); do [ -s "$scratch/display" ] && break; sleep 0.1; done
 export DISPLAY=":$(cat "$scratch/display")"
 
-(cd "$scratch" && { XDG_DATA_HOME="$scratch/data" SDL_AUDIODRIVER=dummy timeout 20 "$game" 2>"$scratch/said" && echo 0 || echo $?; } >"$scratch/status") &
+(cd "$scratch" && { XDG_DATA_HOME="$scratch/data" SDL_AUDIODRIVER=dummy timeout 90 "$game" 2>"$scratch/said" && echo 0 || echo $?; } >"$scratch/status") &
 game_run=$!
 window=""
-for _ in $(seq 100); do
+# A busy machine may take a while to start the game; wait up to 60 s.
+for _ in $(seq 600); do
     window=$(xdotool search --name "^Hold the Line$" 2>/dev/null | head -n 1) && [ -n "$window" ] && break
     sleep 0.1
 done

@@ -24,6 +24,8 @@ struct MenuCase {
     int expectedChoice;
 };
 
+void PrintTo(const MenuCase& c, std::ostream* os) { *os << c.name; }
+
 class TitleMenu : public testing_support::ScreenTest, public ::testing::WithParamInterface<MenuCase> {
 protected:
     // The menu as it must look with the cursor beside an entry.
