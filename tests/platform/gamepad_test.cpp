@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "input/buttons.h"
+#include "platform/keymap.h"
 #include "platform/platform.h"
 #include "support/events.h"
 #include "support/pad_fixture.h"
@@ -194,6 +195,32 @@ TEST_F(Gamepad, DpadRolledRoundHoldsOneDirectionAtATime) {
     releasePad(padRight);
     replay(gameEvents(), held);
     expectOnlyHeld(held, noButton);
+}
+
+// A settings reader may put other control numbers in the table before play:
+// the west button fires instead of the south one, and the north button
+// points up, with the d-pad's right, as the console's up-right.
+TEST_F(Gamepad, PadButtonTableCanBeOverridden) {
+    struct Restore {
+        ~Restore() { padButtons = defaultPadButtons; }
+    } restore;
+    for (auto& [control, button] : padButtons) {
+        if (button == buttonX) control = padX;
+        if (button == buttonUp) control = padY;
+    }
+    std::array<bool, buttonLimit> held{};
+    pressPad(padA);
+    pressPad(padUp);
+    replay(gameEvents(), held);
+    expectOnlyHeld(held, noButton);
+    pressPad(padX);
+    replay(gameEvents(), held);
+    expectOnlyHeld(held, buttonX);
+    releasePad(padX);
+    pressPad(padY);
+    pressPad(padRight);
+    replay(gameEvents(), held);
+    expectOnlyHeld(held, buttonUpRight);
 }
 
 // Pulled out with buttons held and the stick pushed: everything it held is
