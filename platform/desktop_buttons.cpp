@@ -1,4 +1,5 @@
-// The desktop's buttons: keyboard and gamepad turned into console buttons.
+// The desktop's buttons: keys turned into console buttons, and the one queue
+// through which keyboard and gamepad presses reach the game.
 #include <array>
 
 #include "platform/desktop_buttons.h"

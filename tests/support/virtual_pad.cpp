@@ -117,11 +117,14 @@ void PrintTo(const PadModel& model, std::ostream* out) { *out << model.name; }
 bool plugInPad(const PadModel& model) {
     const Sdl2* sdl = sdl2();
     if (!sdl) {
-        ADD_FAILURE() << "SDL2's virtual joystick functions are not there: " << dlerror();
+        const char* why = dlerror();
+        ADD_FAILURE() << "SDL2's virtual joystick functions are not there: " << (why ? why : "");
         return false;
     }
     allowPadEventsHeadless();
-    if (sdl->initSubSystem(sdl2InitJoystick | sdl2InitGameController) != 0) {
+    // Held from the first pad to putAwayPad, so that the game restarting its
+    // joystick subsystem never takes the virtual pad away with it.
+    if (!joystickStarted && sdl->initSubSystem(sdl2InitJoystick | sdl2InitGameController) != 0) {
         ADD_FAILURE() << "SDL2's joystick subsystem: " << sdl->getError();
         return false;
     }
