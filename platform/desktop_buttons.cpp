@@ -1,19 +1,17 @@
-// The desktop's buttons: keyboard and gamepad turned into console buttons.
+// The desktop's buttons: keys turned into console buttons, and the one queue
+// through which keyboard and gamepad presses reach the game.
 #include <array>
 
-#include "platform/keymap.h"
+#include "platform/desktop_buttons.h"
 #include "platform/desktop_pointer.h"
+#include "platform/keymap.h"
 #include "platform/platform.h"
 
 namespace {
 
-// How many keys or pad controls hold each console button down: the button
-// goes down with the first and up with the last, so two keys for one button
-// never make a second press.
+// How many keys or pad controls hold each console button down.
 std::array<int, buttonLimit> heldCount{};
 std::array<bool, SDLK_LAST> keyDown{};
-std::array<bool, 32> padDown{};
-std::array<int, 2> stickDirection{};  // per axis: -1, 0 or 1
 
 // A stick that swings from one side to the other releases one button and
 // presses another in the same motion; the second event waits here.
@@ -37,22 +35,6 @@ void queueButton(Uint8 type, Button button) {
     if (pendingCount < pendingLimit) pending[pendingCount++] = buttonEvent(type, button);
 }
 
-void press(Button button) {
-    if (heldCount[button]++ == 0) queueButton(SDL_JOYBUTTONDOWN, button);
-}
-
-void release(Button button) {
-    if (heldCount[button] > 0 && --heldCount[button] == 0) queueButton(SDL_JOYBUTTONUP, button);
-}
-
-// The console button a key or pad control stands for, or nullptr.
-template <typename Table, typename Control>
-const Button* buttonOf(const Table& table, Control control) {
-    for (const auto& entry : table)
-        if (entry.first == control) return &entry.second;
-    return nullptr;
-}
-
 void toggleFullScreen() {
     if (SDL_Surface* surface = SDL_GetVideoSurface()) SDL_WM_ToggleFullScreen(surface);
 }
@@ -64,34 +46,11 @@ bool translateKey(const SDL_KeyboardEvent& key) {
         toggleFullScreen();
         return true;
     }
-    const Button* button = buttonOf(keyButtons, key.keysym.sym);
+    const Button* button = buttonFor(keyButtons, key.keysym.sym);
     if (!button || key.keysym.sym >= SDLK_LAST) return false;
     if (keyDown[key.keysym.sym] == down) return true;
     keyDown[key.keysym.sym] = down;
-    down ? press(*button) : release(*button);
-    return true;
-}
-
-bool translatePadButton(const SDL_JoyButtonEvent& pad) {
-    const bool down = pad.type == SDL_JOYBUTTONDOWN;
-    const Button* button = buttonOf(padButtons, static_cast<int>(pad.button));
-    if (!button || pad.button >= padDown.size()) return true;
-    if (padDown[pad.button] == down) return true;
-    padDown[pad.button] = down;
-    down ? press(*button) : release(*button);
-    return true;
-}
-
-bool translateStick(const SDL_JoyAxisEvent& axis) {
-    if (axis.axis > 1) return true;
-    const int direction = axis.value <= -stickThreshold ? -1 : axis.value >= stickThreshold ? 1 : 0;
-    int& current = stickDirection[axis.axis];
-    if (direction == current) return true;
-    const Button negative = axis.axis == 0 ? buttonLeft : buttonUp;
-    const Button positive = axis.axis == 0 ? buttonRight : buttonDown;
-    if (current != 0) release(current < 0 ? negative : positive);
-    if (direction != 0) press(direction < 0 ? negative : positive);
-    current = direction;
+    down ? pressConsoleButton(*button) : releaseConsoleButton(*button);
     return true;
 }
 
@@ -109,7 +68,7 @@ bool translate(const SDL_Event& event) {
         case SDL_JOYBUTTONUP:
             return gamepadPresent() && translatePadButton(event.jbutton);
         case SDL_JOYAXISMOTION:
-            return gamepadPresent() && translateStick(event.jaxis);
+            return gamepadPresent() && translatePadAxis(event.jaxis);
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
             return notePointerButton(event.button);
@@ -130,6 +89,14 @@ bool takePending(SDL_Event* event) {
 }
 
 }  // namespace
+
+void pressConsoleButton(Button button) {
+    if (heldCount[button]++ == 0) queueButton(SDL_JOYBUTTONDOWN, button);
+}
+
+void releaseConsoleButton(Button button) {
+    if (heldCount[button] > 0 && --heldCount[button] == 0) queueButton(SDL_JOYBUTTONUP, button);
+}
 
 int pollEvent(SDL_Event* event) {
     SDL_Event raw;
@@ -154,8 +121,7 @@ void setQuitHandler(void (*handler)()) { quitHandler = handler; }
 void resetButtons() {
     heldCount.fill(0);
     keyDown.fill(false);
-    padDown.fill(false);
-    stickDirection.fill(0);
+    forgetGamepad();
     pendingCount = 0;
     forgetPointerSamples();
 }

@@ -17,6 +17,9 @@ int pollEvent(SDL_Event* event) {
     return got;
 }
 
+// The console's buttons are built in: there is no pad to plug in.
+void lookForGamepad() {}
+
 void updateButtons() { SDL_JoystickUpdate(); }
 
 int buttonHeld(SDL_Joystick* joystick, int button) { return SDL_JoystickGetButton(joystick, button); }

@@ -24,9 +24,10 @@ constexpr std::array<std::pair<SDLKey, Button>, 24> keyButtons{{
 }};
 
 // A gamepad seen through sdl12-compat's game-controller layout
-// (SDL12COMPAT_USE_GAME_CONTROLLERS): A 0, B 1, X 2, Y 3, Back 4, Start 6,
-// shoulders 9 and 10, d-pad 11 to 14.
-constexpr std::array<std::pair<int, Button>, 9> padButtons{{
+// (SDL12COMPAT_USE_GAME_CONTROLLERS): A 0, B 1, X 2, Y 3, Back 4, Guide 5,
+// Start 6, stick clicks 7 and 8, shoulders 9 and 10, d-pad 11 to 14.
+using PadButtonTable = std::array<std::pair<int, Button>, 9>;
+constexpr PadButtonTable defaultPadButtons{{
     {0, buttonX},           // south face button
     {1, buttonB},           // east face button
     {6, buttonStart},
@@ -38,5 +39,20 @@ constexpr std::array<std::pair<int, Button>, 9> padButtons{{
     {14, buttonRight},
 }};
 
-// The left stick counts as a direction once it is pushed this far.
+// The pad's buttons in force: the defaults until a settings reader puts the
+// player's own choice of control numbers here, before the first event.
+extern PadButtonTable padButtons;
+
+// The pad's left stick: axis 0 across, axis 1 down. It counts as a direction
+// once it is pushed this far from the centre; short of it is the dead zone.
+constexpr int stickXAxis = 0;
+constexpr int stickYAxis = 1;
 constexpr int stickThreshold = 16000;
+
+// The console button a key or pad control stands for in a table, or nullptr.
+template <typename Table, typename Control>
+const Button* buttonFor(const Table& table, Control control) {
+    for (const auto& entry : table)
+        if (entry.first == control) return &entry.second;
+    return nullptr;
+}

@@ -26,6 +26,11 @@ int pollEvent(SDL_Event* event);
 // for screens that only wait for a button, so they do not spin a core.
 int waitEvent(SDL_Event* event);
 
+// Called while a screen waits for a button and nothing happens. On a desktop
+// it takes up a gamepad plugged in after start-up (looking at most once a
+// second) and reopens `joystick` on it; on the handheld it does nothing.
+void lookForGamepad();
+
 // Called once per frame before buttonHeld, like SDL_JoystickUpdate.
 void updateButtons();
 

@@ -4,6 +4,9 @@
 int waitEvent(SDL_Event* event) {
     // SDL's own wait would hand back raw events; polling through the
     // translation with a short sleep keeps one path for every event.
-    while (!pollEvent(event)) SDL_Delay(2);
+    while (!pollEvent(event)) {
+        lookForGamepad();
+        SDL_Delay(2);
+    }
     return 1;
 }

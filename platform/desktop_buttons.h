@@ -1,0 +1,20 @@
+// What the desktop's keyboard and gamepad share: the console buttons they
+// hold down between them.
+#pragma once
+
+#include <SDL.h>
+
+#include "input/buttons.h"
+
+// A key or pad control that stands for the console button went down or came
+// up. The button goes down with the first and up with the last of them, so
+// two controls on one button never make a second press.
+void pressConsoleButton(Button button);
+void releaseConsoleButton(Button button);
+
+// Pad events turned into console buttons; true when the event was used up.
+bool translatePadButton(const SDL_JoyButtonEvent& pad);
+bool translatePadAxis(const SDL_JoyAxisEvent& axis);
+
+// Forgets every pad control held (a new run of the program, or a test).
+void forgetGamepad();

@@ -1,0 +1,321 @@
+// A gamepad seen by the game as the console's buttons: a virtual pad through
+// the real SDL2 and sdl12-compat, pressed and moved as a player would.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#include "input/buttons.h"
+#include "platform/keymap.h"
+#include "platform/platform.h"
+#include "support/events.h"
+#include "support/pad_fixture.h"
+#include "support/screen_fixture.h"
+#include "support/virtual_pad.h"
+
+namespace {
+
+using namespace testing_support;
+
+constexpr int noButton = -1;
+
+struct AxisMove {
+    PadAxis axis;
+    Sint16 value;
+};
+
+// Pad controls held and axes moved together, one after the other, and the
+// one console button they stand for (noButton: none). A silent case gives
+// the game no event at all on the way.
+struct ControlCase {
+    const char* name;
+    std::vector<PadControl> controls;
+    std::vector<AxisMove> axes;
+    int button;
+    bool silent = true;
+};
+
+void PrintTo(const ControlCase& c, std::ostream* out) { *out << c.name; }
+
+const std::vector<ControlCase> controlCases = {
+    {"SouthFaceButtonIsX", {padA}, {}, buttonX},
+    {"EastFaceButtonIsB", {padB}, {}, buttonB},
+    {"StartIsStart", {padStart}, {}, buttonStart},
+    {"RightShoulderIsVolumeUp", {padRightShoulder}, {}, buttonVolumeUp},
+    {"LeftShoulderIsVolumeDown", {padLeftShoulder}, {}, buttonVolumeDown},
+    {"DpadUp", {padUp}, {}, buttonUp},
+    {"DpadDown", {padDown}, {}, buttonDown},
+    {"DpadLeft", {padLeft}, {}, buttonLeft},
+    {"DpadRight", {padRight}, {}, buttonRight},
+    {"DpadUpLeft", {padUp, padLeft}, {}, buttonUpLeft},
+    {"DpadUpRight", {padUp, padRight}, {}, buttonUpRight},
+    {"DpadDownLeft", {padDown, padLeft}, {}, buttonDownLeft},
+    {"DpadDownRight", {padDown, padRight}, {}, buttonDownRight},
+    {"DpadLeftAndRightCancel", {padLeft, padRight}, {}, noButton, false},
+    {"StickRightAtTheDeadZone", {}, {{padLeftX, 16000}}, buttonRight},
+    {"StickRightShortOfTheDeadZone", {}, {{padLeftX, 15999}}, noButton},
+    {"StickLeftAtTheDeadZone", {}, {{padLeftX, -16000}}, buttonLeft},
+    {"StickLeftShortOfTheDeadZone", {}, {{padLeftX, -15999}}, noButton},
+    {"StickUpAtTheDeadZone", {}, {{padLeftY, -16000}}, buttonUp},
+    {"StickUpShortOfTheDeadZone", {}, {{padLeftY, -15999}}, noButton},
+    {"StickDownAtTheDeadZone", {}, {{padLeftY, 16000}}, buttonDown},
+    {"StickDownShortOfTheDeadZone", {}, {{padLeftY, 15999}}, noButton},
+    {"StickFullLeft", {}, {{padLeftX, -32768}}, buttonLeft},
+    {"StickFullDown", {}, {{padLeftY, 32767}}, buttonDown},
+    {"StickUpLeft", {}, {{padLeftX, -23170}, {padLeftY, -23170}}, buttonUpLeft},
+    {"StickUpRight", {}, {{padLeftX, 23170}, {padLeftY, -23170}}, buttonUpRight},
+    {"StickDownLeft", {}, {{padLeftX, -23170}, {padLeftY, 23170}}, buttonDownLeft},
+    {"StickDownRight", {}, {{padLeftX, 23170}, {padLeftY, 23170}}, buttonDownRight},
+    {"StickMostlyRightIsRight", {}, {{padLeftX, 32767}, {padLeftY, 15000}}, buttonRight},
+    {"DpadAndStickPointTogether", {padUp}, {{padLeftX, -20000}}, buttonUpLeft},
+    {"DpadLeadsOverTheStick", {padRight}, {{padLeftX, -20000}}, buttonRight},
+    {"WestFaceButtonIsNothing", {padX}, {}, noButton},
+    {"NorthFaceButtonIsNothing", {padY}, {}, noButton},
+    {"BackIsNothing", {padBack}, {}, noButton},
+    {"StickClicksAreNothing", {padLeftStickClick, padRightStickClick}, {}, noButton},
+    {"RightStickIsNothing", {}, {{padRightX, 32767}, {padRightY, -32768}}, noButton},
+    {"TriggersAreNothing", {}, {{padLeftTrigger, 32767}, {padRightTrigger, 32767}}, noButton},
+};
+
+const PadModel padModels[] = {xbox360Pad, standardPad};
+
+// Every event the game would see, in order.
+std::vector<SDL_Event> gameEvents() {
+    std::vector<SDL_Event> events;
+    SDL_Event event;
+    while (pollEvent(&event)) events.push_back(event);
+    return events;
+}
+
+// Plays the game's events onto the buttons it believes held, failing at any
+// event that is not a console button or that contradicts the ones before it.
+void replay(const std::vector<SDL_Event>& events, std::array<bool, buttonLimit>& held) {
+    for (const SDL_Event& event : events) {
+        ASSERT_TRUE(event.type == SDL_JOYBUTTONDOWN || event.type == SDL_JOYBUTTONUP) << "event type " << int(event.type);
+        ASSERT_EQ(event.jbutton.which, 0);
+        ASSERT_LT(event.jbutton.button, buttonLimit);
+        const bool down = event.type == SDL_JOYBUTTONDOWN;
+        ASSERT_NE(held[event.jbutton.button], down)
+            << "button " << int(event.jbutton.button) << (down ? " pressed twice" : " released unpressed");
+        held[event.jbutton.button] = down;
+    }
+}
+
+// What the game believes held, from its events and from its polled state,
+// is exactly `button` (or nothing).
+void expectOnlyHeld(const std::array<bool, buttonLimit>& fromEvents, int button) {
+    updateButtons();
+    for (int b = 0; b < buttonLimit; ++b) {
+        EXPECT_EQ(fromEvents[b], b == button) << "button " << b << " by its events";
+        EXPECT_EQ(buttonHeld(joystick, b), b == button ? 1 : 0) << "button " << b << " polled";
+    }
+}
+
+class PadMapping : public WithGamepad<ScreenTest>,
+                   public ::testing::WithParamInterface<std::tuple<PadModel, ControlCase>> {
+protected:
+    PadModel padModel() const override { return std::get<0>(GetParam()); }
+};
+
+TEST_P(PadMapping, ControlsPressAndReleaseTheirConsoleButton) {
+    const ControlCase& c = std::get<1>(GetParam());
+    std::array<bool, buttonLimit> held{};
+    for (PadControl control : c.controls) pressPad(control);
+    for (const AxisMove& move : c.axes) movePadAxis(move.axis, move.value);
+    const auto pressed = gameEvents();
+    replay(pressed, held);
+    expectOnlyHeld(held, c.button);
+    if (c.button == noButton && c.silent) EXPECT_TRUE(pressed.empty()) << "nothing for the game";
+
+    for (PadControl control : c.controls) releasePad(control);
+    for (const AxisMove& move : c.axes) movePadAxis(move.axis, 0);
+    replay(gameEvents(), held);
+    expectOnlyHeld(held, noButton);
+}
+
+std::string caseName(const ::testing::TestParamInfo<std::tuple<PadModel, ControlCase>>& info) {
+    std::string model;
+    for (const char* letter = std::get<0>(info.param).name; *letter; ++letter)
+        if (std::isalnum(static_cast<unsigned char>(*letter))) model += *letter;
+    return model + "_" + std::get<1>(info.param).name;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryControl, PadMapping,
+                         ::testing::Combine(::testing::ValuesIn(padModels), ::testing::ValuesIn(controlCases)),
+                         caseName);
+
+class Gamepad : public WithGamepad<ScreenTest> {};
+
+TEST_F(Gamepad, KeyAndPadControlOnOneButtonMakeOnePress) {
+    pressPad(padA);
+    pushKey(SDL_KEYDOWN, SDLK_SPACE);
+    releasePad(padA);
+    std::array<bool, buttonLimit> held{};
+    auto events = gameEvents();
+    ASSERT_EQ(events.size(), 1u);
+    replay(events, held);
+    expectOnlyHeld(held, buttonX);
+    pushKey(SDL_KEYUP, SDLK_SPACE);
+    events = gameEvents();
+    ASSERT_EQ(events.size(), 1u);
+    replay(events, held);
+    expectOnlyHeld(held, noButton);
+}
+
+// From full left to full right in one reading: the game sees left let go
+// before right goes down.
+TEST_F(Gamepad, StickSwungAcrossReleasesOneSideBeforePressingTheOther) {
+    movePadAxis(padLeftX, -30000);
+    gameEvents();
+    movePadAxis(padLeftX, 30000);
+    const auto events = gameEvents();
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_EQ(events[0].type, SDL_JOYBUTTONUP);
+    EXPECT_EQ(events[0].jbutton.button, buttonLeft);
+    EXPECT_EQ(events[1].type, SDL_JOYBUTTONDOWN);
+    EXPECT_EQ(events[1].jbutton.button, buttonRight);
+}
+
+// Rolling the thumb round the d-pad from up to right: one direction at a
+// time, each let go before the next, so the crosshair never sees two.
+TEST_F(Gamepad, DpadRolledRoundHoldsOneDirectionAtATime) {
+    std::array<bool, buttonLimit> held{};
+    pressPad(padUp);
+    replay(gameEvents(), held);
+    expectOnlyHeld(held, buttonUp);
+    pressPad(padRight);
+    replay(gameEvents(), held);
+    expectOnlyHeld(held, buttonUpRight);
+    releasePad(padUp);
+    replay(gameEvents(), held);
+    expectOnlyHeld(held, buttonRight);
+    releasePad(padRight);
+    replay(gameEvents(), held);
+    expectOnlyHeld(held, noButton);
+}
+
+// A settings reader may put other control numbers in the table before play:
+// the west button fires instead of the south one, and the north button
+// points up, with the d-pad's right, as the console's up-right.
+TEST_F(Gamepad, PadButtonTableCanBeOverridden) {
+    struct Restore {
+        ~Restore() { padButtons = defaultPadButtons; }
+    } restore;
+    for (auto& [control, button] : padButtons) {
+        if (button == buttonX) control = padX;
+        if (button == buttonUp) control = padY;
+    }
+    std::array<bool, buttonLimit> held{};
+    pressPad(padA);
+    pressPad(padUp);
+    replay(gameEvents(), held);
+    expectOnlyHeld(held, noButton);
+    pressPad(padX);
+    replay(gameEvents(), held);
+    expectOnlyHeld(held, buttonX);
+    releasePad(padX);
+    pressPad(padY);
+    pressPad(padRight);
+    replay(gameEvents(), held);
+    expectOnlyHeld(held, buttonUpRight);
+}
+
+// Pulled out with buttons held and the stick pushed: everything it held is
+// let go, and the keyboard goes on working.
+TEST_F(Gamepad, UnpluggedPadLetsGoOfEverythingAndTheKeyboardPlaysOn) {
+    std::array<bool, buttonLimit> held{};
+    pressPad(padA);
+    pressPad(padRightShoulder);
+    moveLeftStick(30000, -30000);
+    replay(gameEvents(), held);
+    EXPECT_TRUE(held[buttonX] && held[buttonVolumeUp] && held[buttonUpRight]);
+
+    unplugPad();
+    replay(gameEvents(), held);
+    expectOnlyHeld(held, noButton);
+
+    pushKey(SDL_KEYDOWN, SDLK_RIGHT);
+    replay(gameEvents(), held);
+    expectOnlyHeld(held, buttonRight);
+    pushKey(SDL_KEYUP, SDLK_RIGHT);
+    replay(gameEvents(), held);
+    expectOnlyHeld(held, noButton);
+}
+
+// No pad at start-up: one plugged in later is taken up while a screen waits.
+class LatePad : public ScreenTest {
+protected:
+    void SetUp() override {
+        initPlatform();
+        allowPadEventsHeadless();
+        ScreenTest::SetUp();
+    }
+    void TearDown() override {
+        SDL_JoystickClose(joystick);
+        joystick = nullptr;
+        putAwayPad();
+        resetButtons();
+        ScreenTest::TearDown();
+    }
+};
+
+TEST_F(LatePad, PadPluggedInAfterStartUpIsTakenUp) {
+    ASSERT_EQ(SDL_NumJoysticks(), 0);
+    ASSERT_TRUE(plugInPad(xbox360Pad));
+    pressPad(padA);
+    SDL_Event event;
+    EXPECT_EQ(pollEvent(&event), 0) << "SDL 1.2 has not seen the pad yet";
+    releasePad(padA);
+
+    lookForGamepad();
+    EXPECT_EQ(SDL_NumJoysticks(), 1);
+    EXPECT_NE(joystick, nullptr) << "joystick 0 is the new pad";
+    std::array<bool, buttonLimit> held{};
+    pressPad(padStart);
+    replay(gameEvents(), held);
+    expectOnlyHeld(held, buttonStart);
+    releasePad(padStart);
+    moveLeftStick(0, 30000);
+    replay(gameEvents(), held);
+    expectOnlyHeld(held, buttonDown);
+}
+
+Uint32 pushReturnKey(Uint32, void*) {
+    pushKey(SDL_KEYDOWN, SDLK_RETURN);
+    return 0;  // once
+}
+
+// A screen waiting for its button looks for a pad while nothing happens.
+TEST_F(LatePad, WaitingScreenTakesUpAPadPluggedInMeanwhile) {
+    ASSERT_TRUE(plugInPad(standardPad));
+    SDL_InitSubSystem(SDL_INIT_TIMER);
+    SDL_AddTimer(300, pushReturnKey, nullptr);
+    SDL_Event event;
+    waitEvent(&event);
+    EXPECT_EQ(event.type, SDL_JOYBUTTONDOWN);
+    EXPECT_EQ(event.jbutton.button, buttonStart);
+    EXPECT_EQ(SDL_NumJoysticks(), 1);
+    EXPECT_NE(joystick, nullptr);
+    std::array<bool, buttonLimit> held{};
+    held[buttonStart] = true;
+    pushKey(SDL_KEYUP, SDLK_RETURN);
+    pressPad(padA);
+    replay(gameEvents(), held);
+    expectOnlyHeld(held, buttonX);
+}
+
+// Without a pad, looking for one leaves the game as it was.
+TEST_F(LatePad, LookingForAPadThatIsNotThereChangesNothing) {
+    pushKey(SDL_KEYDOWN, SDLK_LEFT);
+    lookForGamepad();
+    EXPECT_EQ(SDL_NumJoysticks(), 0);
+    EXPECT_EQ(joystick, nullptr);
+    std::array<bool, buttonLimit> held{};
+    replay(gameEvents(), held);
+    expectOnlyHeld(held, buttonLeft);
+}
+
+}  // namespace
