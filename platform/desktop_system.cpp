@@ -1,4 +1,5 @@
 // The desktop's window and launcher.
+#include <cstdio>
 #include <cstdlib>
 
 #include "platform/platform.h"
@@ -13,3 +14,5 @@ void initPlatform() {
 
 // A desktop has no launcher to hand the machine back to: the program ends.
 void handOverToLauncher() {}
+
+void reportProblem(const char* message) { std::fprintf(stderr, "holdtheline: %s\n", message); }

@@ -35,6 +35,8 @@ bool touchDeviceGivesPixels(int) { return false; }
 
 const char* touchCalibrationPath() { return "/etc/pointercal"; }
 
+void reportProblem(const char*) {}
+
 void handOverToLauncher() {
     chdir("/usr/gp2x");
     execl("/usr/gp2x/gp2xmenu", "/usr/gp2x/gp2xmenu", static_cast<char*>(nullptr));

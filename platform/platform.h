@@ -48,6 +48,10 @@ bool touchDeviceGivesPixels(int device);
 // HTL_POINTERCAL may name another file, for tests).
 const char* touchCalibrationPath();
 
+// One line on stderr about trouble the game works around: a desktop player
+// has a terminal to read it, the handheld has none and says nothing.
+void reportProblem(const char* message);
+
 // Replaces the process with the console's launcher; returns if there is none
 // (always on a desktop).
 void handOverToLauncher();

@@ -48,6 +48,7 @@ int openLibraries() {
     if (TTF_Init() == -1) return 2;
     smallFont = TTF_OpenFont(assets::fontFile, assets::smallFontSize);
     largeFont = TTF_OpenFont(assets::fontFile, assets::largeFontSize);
+    dropFontsThatDoNotFit();
     loadAssets();
     openTouchscreen();
     return 0;
