@@ -2,12 +2,14 @@
 # Installs the Debian packages that building, playing and testing the game
 # need, when any is missing. Works as root or through sudo.
 #   tools/install-deps.sh          the game's build and its tests
+# clang and its runtime libraries build the fuzz targets (libFuzzer).
 set -euo pipefail
 
 packages=(
     build-essential cmake pkg-config
     libsdl1.2-compat-dev libsdl-image1.2-dev libsdl-mixer1.2-dev libsdl-ttf2.0-dev
     libgtest-dev libbenchmark-dev
+    clang libclang-rt-dev
 )
 
 missing=()
