@@ -16,7 +16,9 @@ if [ "${1:-}" = "--sanitize" ]; then
     build=build-sanitize
     # The fuzz targets carry their own sanitizers and run in the plain build.
     options+=(-DHTL_SANITIZE=ON -DHTL_FUZZ=OFF -DHTL_SOAK_FRAMES=100000)
-    export ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1
+    # The slow unwinder sees through the SDL libraries, which keep no frame
+    # pointers, so a leak's stack names the library function that made it.
+    export ASAN_OPTIONS=detect_leaks=1:fast_unwind_on_malloc=0:strict_string_checks=1:detect_stack_use_after_return=1
     export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
     export LSAN_OPTIONS="suppressions=$PWD/tests/sanitize/lsan.supp"
 fi

@@ -1,4 +1,4 @@
-// The desktop's window and launcher.
+// The desktop's window, its launcher that is not there, and its messages.
 #include <cstdio>
 #include <cstdlib>
 

@@ -3,6 +3,7 @@
 // every pass. ./test.sh --sanitize plays it at full length.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -10,7 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "battle/events.h"
 #include "battle/pools.h"
+#include "graphics/images.h"
 #include "input/buttons.h"
 #include "input/touch.h"
 #include "shell/gameState.h"
@@ -57,14 +60,18 @@ void pushClick(Uint8 type, int x, int y) {
 // calls the artillery, turns the volume and now and then abandons the run.
 class ScriptedPlayer {
 public:
+    // Each run is played with a skill of its own: some end early, some reach
+    // mission 4, which only exactly 600 kills end.
+    void startRun() { tapOdds = std::array<int, 3>{2, 6, 30}[static_cast<size_t>(roll(3))]; }
+
     void playOnePass() {
         releaseLastPass();
-        if (roll(20) == 0) holdNewDirection();
+        if (roll(20) == 0) holdDirection(chooseDirection());
         if (roll(6) == 0) press(SDLK_SPACE);
-        if (roll(300) == 0) press(SDLK_b);
+        if (roll(300) == 0 || (artilleryReady == 1 && enemyNearTheBase())) press(SDLK_b);
         if (roll(500) == 0) press(roll(2) == 0 ? SDLK_PLUS : SDLK_MINUS);
-        if (roll(30000) == 0) press(SDLK_RETURN);
-        if (roll(5) == 0) tapAnEnemy();
+        if (roll(20000) == 0) press(SDLK_RETURN);
+        if (roll(tapOdds) == 0) tapAnEnemy();
         if (roll(100) == 0) tap(roll(1100), roll(260));
     }
 
@@ -85,24 +92,29 @@ private:
         if (tapped) pushClick(SDL_MOUSEBUTTONUP, 0, 0);
         tapped = false;
     }
-    void holdNewDirection() {
+    // Toward the most dangerous enemy while it is off the screen, else at random.
+    SDLKey chooseDirection() {
         static constexpr SDLKey directions[] = {SDLK_UNKNOWN, SDLK_UP, SDLK_DOWN, SDLK_LEFT, SDLK_RIGHT,
                                                 SDLK_KP7,     SDLK_KP9, SDLK_KP1,  SDLK_KP3};
+        if (const Actor* target = mostDangerousEnemy()) {
+            if (target->x + target->width < scrollX) return SDLK_LEFT;
+            if (target->x >= scrollX + screenWidth) return SDLK_RIGHT;
+        }
+        return directions[roll(9)];
+    }
+    void holdDirection(SDLKey direction) {
         if (heldDirection != SDLK_UNKNOWN) pushKey(SDL_KEYUP, heldDirection);
-        heldDirection = directions[roll(9)];
+        heldDirection = direction;
         if (heldDirection != SDLK_UNKNOWN) pushKey(SDL_KEYDOWN, heldDirection);
+    }
+    static int32_t distanceToBase(const Actor& enemy) {
+        return enemy.direction == 1 ? enemy.maxX - enemy.x : enemy.x - enemy.minX;
     }
     // The active enemy nearest to its base line, or nullptr.
     static const Actor* mostDangerousEnemy() {
         const Actor* nearest = nullptr;
-        int32_t nearestDistance = 0;
         auto consider = [&](const Actor& enemy) {
-            if (enemy.active != 1) return;
-            const int32_t distance = enemy.direction == 1 ? enemy.maxX - enemy.x : enemy.x - enemy.minX;
-            if (!nearest || distance < nearestDistance) {
-                nearest = &enemy;
-                nearestDistance = distance;
-            }
+            if (enemy.active == 1 && (!nearest || distanceToBase(enemy) < distanceToBase(*nearest))) nearest = &enemy;
         };
         for (const Actor& soldier : blueSoldiers) consider(soldier);
         for (const Actor& soldier : greenSoldiers) consider(soldier);
@@ -112,12 +124,20 @@ private:
         }
         return nearest;
     }
+    static bool enemyNearTheBase() {
+        const Actor* nearest = mostDangerousEnemy();
+        return nearest && distanceToBase(*nearest) < 40;
+    }
     void tapAnEnemy() {
-        if (const Actor* target = mostDangerousEnemy())
-            tap(target->x - scrollX + target->width / 2, target->y + target->height / 2);
+        const Actor* target = mostDangerousEnemy();
+        if (!target) return;
+        const int screenX = target->x - scrollX + target->width / 2;
+        if (screenX < 0 || screenX >= screenWidth) return;
+        tap(screenX, target->y + target->height / 2);
     }
 
     std::mt19937 dice{scriptSeed};
+    int tapOdds = 2;
     SDLKey heldDirection = SDLK_UNKNOWN;
     std::vector<SDLKey> pressedKeys;  // this pass's, released in the next
     bool tapped = false;
@@ -182,6 +202,7 @@ TEST_F(Soak, ScriptedGameKeepsTheStateValidAfterEveryPass) {
     int32_t highestStored = -1;
     while (counts.missionFrames < soakFrames) {
         if (counts.runs == 0 || leaveMission == 1) {
+            player.startRun();
             startRun();
             if (HasFatalFailure()) return;
         }

@@ -67,9 +67,11 @@ std::string brokenPoolsRule() {
     return "";
 }
 
-// The camera shows only the battlefield, and the crosshair's centre stays on it.
+// The camera shows only the battlefield, and the crosshair's centre stays on
+// it. Once a mission is left, both keep the last battlefield's values until
+// the next briefing starts a mission.
 std::string brokenFieldRule() {
-    if (gameState < 1 || gameState > 4) return "";
+    if (gameState < 1 || gameState > 4 || leaveMission == 1) return "";
     const int32_t width = groundLayer[gameState - 1].pixelWidth;
     if (scrollX < 0 || scrollX > width - screenWidth) return "camera at " + std::to_string(scrollX);
     if (scrollY != 0) return "camera scrolled down";
