@@ -2,10 +2,28 @@
 # Sets up, builds and runs every test, headless.
 #   ./test.sh                  everything
 #   ./test.sh -R ImageFile     only the tests whose names match (ctest's -R)
+#   ./test.sh --sanitize       everything built with AddressSanitizer and
+#                              UndefinedBehaviorSanitizer in build-sanitize/,
+#                              with the full-length soak (ctest options follow)
 set -euo pipefail
 cd "$(dirname "$0")"
 tools/install-deps.sh
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build build -j"$(nproc)"
-cd build
+
+build=build
+options=(-DCMAKE_BUILD_TYPE=RelWithDebInfo)
+if [ "${1:-}" = "--sanitize" ]; then
+    shift
+    build=build-sanitize
+    # The fuzz targets carry their own sanitizers and run in the plain build.
+    options+=(-DHTL_SANITIZE=ON -DHTL_FUZZ=OFF -DHTL_SOAK_FRAMES=100000)
+    # The slow unwinder sees through the SDL libraries, which keep no frame
+    # pointers, so a leak's stack names the library function that made it.
+    export ASAN_OPTIONS=detect_leaks=1:fast_unwind_on_malloc=0:strict_string_checks=1:detect_stack_use_after_return=1
+    export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+    export LSAN_OPTIONS="suppressions=$PWD/tests/sanitize/lsan.supp"
+fi
+
+cmake -S . -B "$build" "${options[@]}"
+cmake --build "$build" -j"$(nproc)"
+cd "$build"
 SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ctest --output-on-failure -j"$(nproc)" "$@"

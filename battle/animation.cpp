@@ -15,6 +15,14 @@ int32_t slotValue(const Actor& actor, int slot) {
     return slot >= 0 && slot < animationSlots ? actor.animation[slot] : listEnd;
 }
 
+// A token as a frame number: base 10 as strtol reads it, within what the
+// drawing can use, so that -1 (the end marker) or a number near the int limit
+// can never come out of a script.
+int32_t frameNumber(const char* token) {
+    const long value = std::strtol(token, nullptr, 10);
+    return static_cast<int32_t>(value < 0 ? 0 : value > largestFrameNumber ? largestFrameNumber : value);
+}
+
 }  // namespace
 
 void parseAnimation(Actor& actor, int action, const char* script) {
@@ -34,7 +42,7 @@ void parseAnimation(Actor& actor, int action, const char* script) {
         while (*end != '\0' && !isSeparator(*end)) ++end;
         const bool last = *end == '\0';
         *end = '\0';
-        if (slot <= lastValueSlot) actor.animation[slot++] = static_cast<int32_t>(std::strtol(token, nullptr, 10));
+        if (slot <= lastValueSlot) actor.animation[slot++] = frameNumber(token);
         if (last) break;
         token = end + 1;
     }

@@ -38,8 +38,19 @@ void drawImage(Actor& record, int32_t x, int32_t y) {
     SDL_BlitSurface(record.image, &source, screen, &target);
 }
 
+namespace {
+
+// A frame outside the sheet's grid has nothing to show; testing this first
+// also keeps the source position's arithmetic within range.
+bool frameOnSheet(const Actor& actor) {
+    if (actor.columns <= 0 || actor.rows <= 0 || actor.frame < 0) return false;
+    return static_cast<int64_t>(actor.frame) < static_cast<int64_t>(actor.rows) * actor.columns;
+}
+
+}  // namespace
+
 void drawActor(const Actor& actor, SDL_Surface* target) {
-    if (!actor.image || !target || actor.columns <= 0) return;
+    if (!actor.image || !target || !frameOnSheet(actor)) return;
     const Sint16 sx = static_cast<Sint16>(actor.x - scrollX);
     const Sint16 sy = static_cast<Sint16>(actor.y - scrollY);
     const int left = actor.frame % actor.columns * actor.frameWidth;

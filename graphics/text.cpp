@@ -1,5 +1,11 @@
 #include "graphics/text.h"
 
+#include <cstdio>
+
+#include "assets/catalogue.h"
+#include "graphics/images.h"
+#include "platform/platform.h"
+
 TTF_Font* smallFont = nullptr;
 TTF_Font* largeFont = nullptr;
 
@@ -12,4 +18,27 @@ void drawText(SDL_Surface* target, TTF_Font* font, int32_t x, int32_t y, int red
     SDL_Rect place = {static_cast<Sint16>(x), static_cast<Sint16>(y), 0, 0};
     SDL_BlitSurface(rendered, nullptr, target, &place);
     SDL_FreeSurface(rendered);
+}
+
+bool fontFitsScreen(TTF_Font* font) {
+    if (!font) return false;
+    for (char digit = '0'; digit <= '9'; ++digit) {
+        const char text[] = {digit, '\0'};
+        int width = 0, height = 0;
+        if (TTF_SizeUTF8(font, text, &width, &height) != 0) return false;
+        if (width > screenWidth || height > screenHeight) return false;
+    }
+    return true;
+}
+
+void dropFontsThatDoNotFit() {
+    bool dropped = false;
+    for (TTF_Font** font : {&smallFont, &largeFont}) {
+        if (!*font || fontFitsScreen(*font)) continue;
+        TTF_CloseFont(*font);
+        *font = nullptr;
+        dropped = true;
+    }
+    if (!dropped) return;
+    reportProblem("%s draws its digits larger than the screen; its texts are left out", assets::fontFile);
 }

@@ -16,3 +16,12 @@ extern TTF_Font* largeFont;
 // font or text, or an empty text, draws nothing.
 void drawText(SDL_Surface* target, TTF_Font* font, int32_t x, int32_t y, int red, int green, int blue,
               const char* text);
+
+// True when every digit of the font, rendered alone, fits the screen. A
+// damaged font file can measure its glyphs in thousands of pixels: each text
+// would then allocate megabytes every frame and cover the screen in black.
+bool fontFitsScreen(TTF_Font* font);
+
+// Closes each open game font that does not fit the screen and leaves it
+// empty, as if the font file were missing; says so in one line.
+void dropFontsThatDoNotFit();

@@ -95,6 +95,12 @@ int32_t calibrate(int32_t average, int32_t scale, int32_t offset) {
 
 int32_t clampTo(int32_t value, int32_t low, int32_t high) { return value < low ? low : value > high ? high : value; }
 
+// The battlefield's right edge in the current mission; between missions the
+// widest battlefield, which every mission's camera also stays within.
+int32_t battlefieldMaxX() {
+    return gameState >= 1 && gameState <= 4 ? touchMaxX[gameState - 1] : touchMaxX.back();
+}
+
 }  // namespace
 
 int32_t calibrateTouchX(int32_t averageX) { return calibrate(averageX, calibration[0], calibration[2]); }
@@ -132,8 +138,11 @@ TouchState* readTouch() {
 
 void applyTouch(const TouchState& state) {
     // The panel gives a screen point; the crosshair and the shot live on the
-    // battlefield, which the camera has scrolled by scrollX.
-    const int32_t worldX = state.x + scrollX;
+    // battlefield, which the camera has scrolled by scrollX. The panel's own
+    // limit is the battlefield's width, not the screen's, so a point far
+    // right on a scrolled screen would lie past the battlefield's edge, where
+    // the keys can never take the crosshair: the world position is kept on it.
+    const int32_t worldX = clampTo(state.x + scrollX, 0, battlefieldMaxX());
     crosshair.x = worldX - crosshair.width / 2;
     crosshair.y = state.y - crosshair.height / 2;
     shot.x = worldX;

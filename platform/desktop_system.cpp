@@ -55,3 +55,4 @@ bool fallBackToSilentAudio(const char* error) {
 
 // A desktop has no launcher to hand the machine back to: the program ends.
 void handOverToLauncher() {}
+

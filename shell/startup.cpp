@@ -79,6 +79,7 @@ int openLibraries() {
         return giveUp(2);
     }
     openFonts();
+    dropFontsThatDoNotFit();
     loadAssets();
     openTouchscreen();
     return 0;

@@ -2,6 +2,7 @@
 # Installs the Debian packages that building, playing and testing the game
 # need, when any is missing. Works as root or through sudo.
 #   tools/install-deps.sh          the game's build and its tests
+# clang and its runtime libraries build the fuzz targets (libFuzzer).
 set -euo pipefail
 
 packages=(
@@ -11,6 +12,8 @@ packages=(
     # the desktop install's checks: menu entry, AppStream data, a real X
     # server for the window tests
     desktop-file-utils appstream xvfb xdotool
+    # the fuzz tests: clang with libFuzzer
+    clang libclang-rt-dev
 )
 
 missing=()

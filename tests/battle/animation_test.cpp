@@ -24,7 +24,8 @@ TEST(ParseAnimation, ScriptsBecomeFrameListsEndedByMinusOne) {
         {"0,,1", {0, 1, -1}},          // two commas, no number between
         {" ,7 , 8, ", {7, 8, -1}},     // separators at either end make no token
         {"13", {13, -1}},
-        {"-3 +4", {-3, 4, -1}},        // a sign is accepted
+        {"-3 +4", {0, 4, -1}},         // a sign is accepted; no frame lies below 0
+        {"-1, 2", {0, 2, -1}},         // nor can a script end its list early
         {"5abc, x", {5, 0, -1}},       // conversion stops at a non-digit; no digits gives 0
     };
     for (const auto& c : cases) {
@@ -69,6 +70,24 @@ TEST(ParseAnimation, NothingIsWrittenOutsideTheRecord) {
     EXPECT_EQ(actor.animation[34], -1);
     EXPECT_EQ(actor.height, 1234);
     EXPECT_EQ(actor.width, 5678);
+}
+
+// Numbers past what a sheet can hold are taken as the largest frame the
+// drawing can use, never wrapped into something else.
+TEST(ParseAnimation, FrameNumbersStayWithinWhatTheDrawingCanUse) {
+    const struct { const char* script; std::vector<int32_t> list; } cases[] = {
+        {"32767", {32767, -1}},
+        {"32768, 5", {32767, 5, -1}},
+        {"2147483647", {32767, -1}},
+        {"99999999999999999999999", {32767, -1}},   // past strtol's range
+        {"-2147483648", {0, -1}},
+        {"-99999999999999999999999, 1", {0, 1, -1}},
+    };
+    for (const auto& c : cases) {
+        Actor actor = blankActor();
+        parseAnimation(actor, 2, c.script);
+        EXPECT_EQ(slots(actor, 10, static_cast<int>(c.list.size())), c.list) << c.script;
+    }
 }
 
 TEST(ParseAnimation, ActionsOutsideTheSevenAreIgnored) {

@@ -1,6 +1,7 @@
 // Loading pictures into records and drawing them, on a real 16-bit screen.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <vector>
 
 #include "graphics/images.h"
@@ -186,10 +187,12 @@ TEST_F(Images, DrawActorTakesFramesRowByRow) {
     freeImage(actor);
 }
 
+// Below 0 included: a negative frame would otherwise show a sliver of the
+// sheet; at the int limits, the source position would overflow.
 TEST_F(Images, FramesPastTheGridDrawNothing) {
     Actor actor = soldierLikeSheet();
     actor.facing = 1;
-    for (int frame : {18, 19, 40}) {
+    for (int frame : {18, 19, 40, -1, -7, INT_MAX, INT_MIN}) {
         for (int facing : {1, -1}) {
             actor.frame = frame;
             actor.facing = facing;

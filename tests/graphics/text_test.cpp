@@ -1,10 +1,16 @@
 // Text drawn with the game's font onto a real screen.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
 #include <string>
+#include <vector>
 
 #include "graphics/text.h"
 #include "support/files.h"
+#include "support/fonts.h"
 #include "support/pictures.h"
 #include "support/screen_fixture.h"
 
@@ -81,6 +87,75 @@ TEST_F(Text, MissingPiecesAndEmptyTextDrawNothing) {
     drawText(screen, font, 10, 10, 0, 0, 0, "");
     drawText(nullptr, font, 10, 10, 0, 0, 0, "no target");
     EXPECT_TRUE(screenUntouched());
+}
+
+// A damaged font whose glyphs are hundreds of pixels large is treated as a
+// missing one; the game's own font is kept at both of its sizes.
+class TooLargeFont : public Text {
+protected:
+    void SetUp() override {
+        Text::SetUp();
+        path = std::string(::testing::TempDir()) + "huge-font-" + std::to_string(::getpid()) + ".ttf";
+        const std::vector<uint8_t> bytes = testing_support::fontWithHugeGlyphs();
+        ASSERT_FALSE(bytes.empty());
+        ASSERT_TRUE(testing_support::writeFile(path, bytes));
+        huge = TTF_OpenFont(path.c_str(), 11);
+        ASSERT_NE(huge, nullptr) << TTF_GetError();
+        int width = 0, height = 0;
+        ASSERT_EQ(TTF_SizeUTF8(huge, "0", &width, &height), 0);
+        ASSERT_GT(height, screenHeight) << "the damaged copy must really be too large";
+    }
+    void TearDown() override {
+        if (huge) TTF_CloseFont(huge);
+        smallFont = largeFont = nullptr;
+        std::remove(path.c_str());
+        Text::TearDown();
+    }
+    std::string path;
+    TTF_Font* huge = nullptr;
+};
+
+TEST_F(TooLargeFont, OnlyTheGamesOwnFontFitsTheScreen) {
+    EXPECT_TRUE(fontFitsScreen(font));
+    TTF_Font* large = TTF_OpenFont(testing_support::sourcePath("data/comic.ttf").c_str(), 14);
+    ASSERT_NE(large, nullptr);
+    EXPECT_TRUE(fontFitsScreen(large));
+    TTF_CloseFont(large);
+    EXPECT_FALSE(fontFitsScreen(huge));
+    EXPECT_FALSE(fontFitsScreen(nullptr));
+}
+
+TEST_F(TooLargeFont, IsClosedAndLeftEmptyWithOneLineSaid) {
+    smallFont = huge;
+    largeFont = font;
+    const std::string said = testing_support::stderrOf(dropFontsThatDoNotFit);
+    huge = nullptr;  // closed by the check
+    EXPECT_EQ(smallFont, nullptr);
+    EXPECT_EQ(largeFont, font) << "a font that fits stays open";
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+    EXPECT_NE(said.find("comic.ttf"), std::string::npos) << said;
+    drawText(screen, smallFont, 10, 10, 0, 0, 0, "0123");
+    EXPECT_TRUE(screenUntouched()) << "texts of the dropped font are left out";
+}
+
+TEST_F(TooLargeFont, BothDamagedSaysItOnce) {
+    TTF_Font* second = TTF_OpenFont(path.c_str(), 14);
+    ASSERT_NE(second, nullptr);
+    smallFont = huge;
+    largeFont = second;
+    const std::string said = testing_support::stderrOf(dropFontsThatDoNotFit);
+    huge = nullptr;
+    EXPECT_EQ(smallFont, nullptr);
+    EXPECT_EQ(largeFont, nullptr);
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+}
+
+TEST_F(TooLargeFont, FontsThatFitOrAreMissingSayNothing) {
+    smallFont = font;
+    largeFont = nullptr;
+    EXPECT_EQ(testing_support::stderrOf(dropFontsThatDoNotFit), "");
+    EXPECT_EQ(smallFont, font);
+    EXPECT_EQ(largeFont, nullptr);
 }
 
 }  // namespace

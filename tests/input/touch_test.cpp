@@ -10,6 +10,7 @@
 #include "battle/pools.h"
 #include "battle/setupMission.h"
 #include "graphics/images.h"
+#include "graphics/tileMap.h"
 #include "input/touch.h"
 #include "platform/platform.h"
 #include "shell/gameState.h"
@@ -205,5 +206,55 @@ TEST_F(Touch, MouseClickInAScrolledMissionLandsUnderThePointer) {
     EXPECT_EQ(shot.x, 260);
     EXPECT_EQ(readTouch()->pressed, 0) << "one tap per click";
 }
+
+// The panel's x limit is the battlefield's width, not the screen's: on a
+// screen scrolled as far right as the camera goes, a tap near the right edge
+// must still land on the battlefield, where the keys could take the crosshair.
+class TouchAtLargestScroll : public Touch, public ::testing::WithParamInterface<int> {
+protected:
+    void SetUp() override {
+        Touch::SetUp();
+        gameState = GetParam();
+        setupMission();
+        battlefieldWidth = groundLayer[GetParam() - 1].pixelWidth;
+        scrollX = battlefieldWidth - screenWidth;
+    }
+    // The crosshair and the shot after a tap at the raw panel point.
+    void tap(uint16_t rawX, uint16_t rawY) {
+        openDevice({{1, rawX, rawY}});
+        TouchState* state = readTouch();
+        ASSERT_NE(state, nullptr);
+        ASSERT_EQ(state->pressed, 1);
+        applyTouch(*state);
+    }
+    int battlefieldWidth = 0;
+};
+
+TEST_P(TouchAtLargestScroll, TapAtTheFarRightLandsOnTheBattlefieldsEdge) {
+    tap(4000, 3060);  // beyond the panel's right edge
+    EXPECT_EQ(shot.x, battlefieldWidth - 1);
+    EXPECT_EQ(crosshair.x, battlefieldWidth - 1 - crosshair.width / 2);
+    EXPECT_EQ(shot.y, 50);
+    EXPECT_LT(crosshair.x - scrollX + crosshair.width / 2, screenWidth) << "the crosshair's centre is on screen";
+}
+
+TEST_P(TouchAtLargestScroll, TapInsideTheScreenLandsUnderThePoint) {
+    tap(1299, 3060);  // screen (100, 50)
+    EXPECT_EQ(shot.x, scrollX + 100);
+    EXPECT_EQ(crosshair.x, scrollX + 92);
+    EXPECT_EQ(crosshair.y, 42);
+}
+
+TEST_P(TouchAtLargestScroll, TapBeyondTheLeftEdgeLandsOnTheBattlefieldsStart) {
+    scrollX = 0;
+    tap(100, 3060);
+    EXPECT_EQ(shot.x, 0);
+    EXPECT_EQ(crosshair.x, -crosshair.width / 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachMission, TouchAtLargestScroll, ::testing::Values(1, 2, 3, 4),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return "Mission" + std::to_string(info.param);
+                         });
 
 }  // namespace

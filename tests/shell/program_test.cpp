@@ -11,6 +11,9 @@
 
 #include <unistd.h>
 
+#include "support/files.h"
+#include "support/fonts.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -105,6 +108,17 @@ TEST(GameProgram, LooksFirstInTheFolderThePlayerNames) {
     fs::remove_all(lonely);
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.said, "");
+}
+
+// A comic.ttf whose glyphs are hundreds of pixels large is left unused, as a
+// missing one would be: the game reaches its menu and says why in one line.
+TEST(GameProgram, DropsAFontTooLargeForTheScreenAndSaysSo) {
+    const fs::path data = scratch("huge-font");
+    ASSERT_TRUE(testing_support::writeFile((data / "comic.ttf").string(), testing_support::fontWithHugeGlyphs()));
+    const GameRun run = runGame(std::string(headless) + " HTL_DATA_DIR='" + data.string() + "'");
+    fs::remove_all(data);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.said, "holdtheline: comic.ttf draws its digits larger than the screen; its texts are left out\n");
 }
 
 struct CommandLineCase {

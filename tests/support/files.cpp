@@ -1,5 +1,8 @@
 #include "support/files.h"
 
+#include <unistd.h>
+
+#include <cstdio>
 #include <fstream>
 #include <iterator>
 
@@ -22,6 +25,26 @@ uint32_t readLittle32(const std::vector<uint8_t>& bytes, size_t at) {
 
 uint64_t readLittle64(const std::vector<uint8_t>& bytes, size_t at) {
     return readLittle32(bytes, at) | static_cast<uint64_t>(readLittle32(bytes, at + 4)) << 32;
+}
+
+std::string stderrOf(const std::function<void()>& run) {
+    std::fflush(stderr);
+    FILE* capture = std::tmpfile();
+    const int saved = dup(STDERR_FILENO);
+    if (!capture || saved < 0) {
+        run();
+        return "(the standard error stream could not be captured)";
+    }
+    dup2(fileno(capture), STDERR_FILENO);
+    run();
+    std::fflush(stderr);
+    dup2(saved, STDERR_FILENO);
+    close(saved);
+    std::string text;
+    std::rewind(capture);
+    for (int c = std::fgetc(capture); c != EOF; c = std::fgetc(capture)) text += static_cast<char>(c);
+    std::fclose(capture);
+    return text;
 }
 
 }  // namespace testing_support

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -16,5 +17,9 @@ std::vector<uint8_t> readFile(const std::string& path);
 uint16_t readLittle16(const std::vector<uint8_t>& bytes, size_t at);
 uint32_t readLittle32(const std::vector<uint8_t>& bytes, size_t at);
 uint64_t readLittle64(const std::vector<uint8_t>& bytes, size_t at);
+
+// Everything `run` writes to the standard error stream, which it keeps from
+// the terminal.
+std::string stderrOf(const std::function<void()>& run);
 
 }  // namespace testing_support
