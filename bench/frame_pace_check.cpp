@@ -9,6 +9,7 @@
 #include <time.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdio>
 
@@ -40,23 +41,24 @@ void measureFramePeriod(const Scene& scene) {
         stepFrame();
         scene.keep();
     }
-    double shortest = 1e9, longest = 0;
+    std::array<double, measuredFrames> periods{};
     const double cpuStart = cpuSecondsNow();
     const double start = secondsNow();
     double last = start;
-    for (int i = 0; i < measuredFrames; ++i) {
+    for (double& period : periods) {
         stepFrame();
         scene.keep();
         const double now = secondsNow();
-        shortest = std::min(shortest, now - last);
-        longest = std::max(longest, now - last);
+        period = now - last;
         last = now;
     }
     const double wall = last - start;
-    std::printf("%-8s frame period over %d frames: mean %.2f ms, shortest %.2f ms, longest %.2f ms; "
-                "countdown second (33 frames) %.3f s; %.0f %% of a core\n",
-                scene.name, measuredFrames, 1000 * wall / measuredFrames, 1000 * shortest, 1000 * longest,
-                33 * wall / measuredFrames, 100 * (cpuSecondsNow() - cpuStart) / wall);
+    std::sort(periods.begin(), periods.end());
+    std::printf("%-8s frame period over %d frames: mean %.2f ms, median %.2f ms, shortest %.2f ms, "
+                "longest %.2f ms; countdown second (33 frames) %.3f s; %.0f %% of a core\n",
+                scene.name, measuredFrames, 1000 * wall / measuredFrames, 1000 * periods[measuredFrames / 2],
+                1000 * periods.front(), 1000 * periods.back(), 33 * wall / measuredFrames,
+                100 * (cpuSecondsNow() - cpuStart) / wall);
 }
 
 Uint32 pressStart(Uint32, void*) {

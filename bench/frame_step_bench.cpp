@@ -1,10 +1,14 @@
 // Time and heap allocations per frame step, headless, with the frame pacing
 // off (missionFrameDelay 0): a quiet mission-1 frame, a busy mission-4 frame
 // (26 enemies, 13 mirrored, 20 corpses, two explosions), and mission 4 with
-// every ring record playing. Instructions per frame: see
+// every ring record playing. The window is the game's own 320 x 240 unless
+// SDL12COMPAT_WINDOW_SCALING says otherwise (a scaled flip is SDL's work and
+// allocates inside SDL). Instructions per frame: see
 // tools/count-frame-instructions.sh, which runs frame_instructions.
 #include <SDL_ttf.h>
 #include <benchmark/benchmark.h>
+
+#include <cstdlib>
 
 #include "allocation_counter.h"
 #include "graphics/text.h"
@@ -48,6 +52,7 @@ BENCHMARK(Mission4CrowdedFrameWithoutText)->Unit(benchmark::kMicrosecond);
 }  // namespace
 
 int main(int argc, char** argv) {
+    setenv("SDL12COMPAT_WINDOW_SCALING", "1", 0);
     openGame();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
