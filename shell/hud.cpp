@@ -1,13 +1,13 @@
-// The status line drawn over the top of every mission frame.
+// The status line drawn over the top of every mission frame. Its texts are
+// rendered when a mission starts and again only when a number changes.
 #include <array>
-#include <cstdio>
 
 #include "assets/loadAssets.h"
 #include "battle/events.h"
 #include "graphics/images.h"
 #include "graphics/text.h"
 #include "shell/gameState.h"
-#include "shell/missionLoop.h"
+#include "shell/hud.h"
 #include "shell/texts.h"
 
 namespace {
@@ -27,23 +27,38 @@ constexpr std::array<HudLayout, 4> hudLayouts{{
 constexpr int hudTextY = 5;
 constexpr int artilleryIconX = 217;
 
-char scoreText[shell::numberTextSize];
-char countdownText[shell::numberTextSize];
+HudTexts texts{};
 
-void drawHudText(int x, const char* text) { drawText(screen, smallFont, x, hudTextY, 0, 0, 0, text); }
+void setHudTexts(const HudLayout& layout) {
+    setCachedText(texts.scoreLabel, smallFont, shell::scoreLabel);
+    setNumberText(texts.score, smallFont, score);
+    if (!layout.countdownShown) return;
+    setCachedText(texts.timeLabel, smallFont, shell::timeLabel);
+    setNumberText(texts.countdown, smallFont, countdown);
+}
 
 }  // namespace
+
+void prepareHud(int mission) { setHudTexts(hudLayouts[mission - 1]); }
 
 void drawHud(int mission) {
     drawImage(hudBarImage, 0, 0);
     if (artilleryReady == 1) drawImage(artilleryIcon, artilleryIconX, 0);
     const HudLayout& layout = hudLayouts[mission - 1];
-    std::snprintf(scoreText, shell::numberTextSize, "%d", score);
+    setHudTexts(layout);
     if (layout.countdownShown) {
-        std::snprintf(countdownText, shell::numberTextSize, "%d", countdown);
-        drawHudText(layout.timeLabelX, shell::timeLabel);
-        drawHudText(layout.countdownX, countdownText);
+        drawCachedText(screen, texts.timeLabel, layout.timeLabelX, hudTextY);
+        drawNumberText(screen, texts.countdown, layout.countdownX, hudTextY);
     }
-    drawHudText(layout.scoreLabelX, shell::scoreLabel);
-    drawHudText(layout.scoreX, scoreText);
+    drawCachedText(screen, texts.scoreLabel, layout.scoreLabelX, hudTextY);
+    drawNumberText(screen, texts.score, layout.scoreX, hudTextY);
+}
+
+const HudTexts& hudTexts() { return texts; }
+
+void releaseHudTexts() {
+    releaseCachedText(texts.timeLabel);
+    releaseCachedText(texts.scoreLabel);
+    releaseNumberText(texts.countdown);
+    releaseNumberText(texts.score);
 }

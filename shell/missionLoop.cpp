@@ -9,12 +9,14 @@
 #include "battle/events.h"
 #include "battle/pools.h"
 #include "battle/shooting.h"
+#include "graphics/battlefield.h"
 #include "graphics/images.h"
 #include "input/buttons.h"
 #include "input/crosshair.h"
 #include "input/touch.h"
 #include "platform/platform.h"
 #include "shell/gameState.h"
+#include "shell/hud.h"
 #include "shell/screens.h"
 
 uint32_t missionFrameDelay = standardFrameDelay;
@@ -27,6 +29,8 @@ constexpr int32_t cameraDivisor = 30;
 // Mission 4 has no reinforcements: it ends when the kills stand at exactly this.
 constexpr int32_t finalMissionKills = 600;
 constexpr int finalMission = 4;
+
+Pace missionPace{};
 
 void pressFire() {
     // Holding X fires once; the shot is armed only after firing, so a
@@ -105,10 +109,22 @@ void updateRings() {
     updateRing(artilleryExplosions, [](Actor& r) { updateEventExplosion(r, 0); });
 }
 
+// The picture composed at the mission's start when there is one; the layers
+// tile by tile otherwise. Both give the same pixels.
+void drawMissionBattlefield(int m) {
+    const TileMap& ground = groundLayer[m - 1];
+    const TileMap& objects = objectLayer[m - 1];
+    if (battlefieldComposedOf(ground, objects)) {
+        drawBattlefield(scrollX, scrollY, screen);
+        return;
+    }
+    drawMap(tileSheet, scrollX, scrollY, ground, screen);
+    drawMap(tileSheet, scrollX, scrollY, objects, screen);
+}
+
 void runMissionFrame(int m) {
     if (m <= 3) tickCountdown();
-    drawMap(tileSheet, scrollX, scrollY, groundLayer[m - 1], screen);
-    drawMap(tileSheet, scrollX, scrollY, objectLayer[m - 1], screen);
+    drawMissionBattlefield(m);
     updateCrosshair();
     updateEnemiesInRowOrder(m);
     updateRings();
@@ -119,7 +135,7 @@ void runMissionFrame(int m) {
         showGameOver();
         leaveMission = 1;
     }
-    SDL_Delay(missionFrameDelay);
+    waitForFrame(missionPace, buildPacing, missionFrameDelay, sdlClock);
     flipScreen();
 }
 

@@ -5,12 +5,15 @@
 
 #include "graphics/actor.h"
 #include "graphics/tileMap.h"
+#include "shell/framePace.h"
 
-// Milliseconds every mission frame waits before it is shown. Game time is
-// counted in frames, so this sets the game's pace; tests and benchmarks set
-// it to 0.
+// How mission frames are paced, in milliseconds (shell/framePace.h): the
+// delay after each frame's work on the handheld, the period from frame start
+// to frame start on a desktop. Game time is counted in frames, so this sets
+// the game's pace; 0 turns the pacing off (tests and benchmarks).
 extern uint32_t missionFrameDelay;
-constexpr uint32_t standardFrameDelay = 25;
+constexpr uint32_t standardFrameDelay =
+    buildPacing == Pacing::steadyPeriod ? handheldFramePeriod : handheldFrameDelay;
 
 // Plays the started mission, and the ones won after it, until leaveMission.
 void runMission();
@@ -26,6 +29,3 @@ void stepFrame();
 // Eases scrollX toward keeping the target 128 pixels from the screen's left
 // edge, 1/divisor of the distance a frame, within the map.
 void followCamera(const Actor& target, const TileMap& map, int32_t divisor);
-
-// The status line: the bar, the artillery icon while ready, the texts.
-void drawHud(int mission);

@@ -5,9 +5,12 @@
 #include "battle/events.h"
 #include "battle/pools.h"
 #include "battle/setupMission.h"
+#include "assets/loadAssets.h"
+#include "graphics/battlefield.h"
 #include "graphics/images.h"
 #include "graphics/tileMap.h"
 #include "shell/gameState.h"
+#include "shell/hud.h"
 #include "shell/screens.h"
 
 namespace {
@@ -43,5 +46,9 @@ void startMission(int mission) {
     crosshair.maxX = groundLayer[mission - 1].pixelWidth - crosshair.width;
     leaveMission = 0;
     spawningStopped = 0;
+    // What the frames would otherwise draw again and again is drawn here,
+    // once: the battlefield and the status line's texts.
+    composeBattlefield(tileSheet, groundLayer[mission - 1], objectLayer[mission - 1]);
+    prepareHud(mission);
     startMusic();
 }

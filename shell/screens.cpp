@@ -1,16 +1,20 @@
 #include "shell/screens.h"
 
+#include <array>
 #include <cmath>
 #include <cstdio>
 
 #include "assets/loadAssets.h"
 #include "audio/music.h"
+#include "graphics/cachedText.h"
 #include "graphics/images.h"
 #include "graphics/text.h"
 #include "input/buttons.h"
 #include "platform/platform.h"
 #include "shell/bestScore.h"
+#include "shell/framePace.h"
 #include "shell/gameState.h"
+#include "shell/missionLoop.h"
 #include "shell/screenInput.h"
 #include "shell/texts.h"
 
@@ -32,14 +36,43 @@ void drawBriefing(int mission) {
     drawBlack(smallFont, 95, 210, shell::pressXText);
 }
 
+// The results screen's texts, in the order they are drawn; rendered once,
+// when the screen opens, from the words or the number buffers.
+struct ResultsLine {
+    bool large;
+    int x, y;
+    const char* words;
+};
+constexpr std::array<ResultsLine, 7> resultsLines{{
+    {false, 95, 210, shell::pressStartText},
+    {true, 95, 140, shell::bestScoreLabel},
+    {true, 195, 140, bestText},
+    {true, 95, 160, shell::deathsLabel},
+    {true, 195, 160, scoreText},
+    {true, 95, 180, shell::totalMassacreLabel},
+    {true, 205, 180, totalText},
+}};
+std::array<CachedText, resultsLines.size()> resultsTexts{};
+
+void renderResults() {
+    for (size_t i = 0; i < resultsLines.size(); ++i)
+        setCachedText(resultsTexts[i], resultsLines[i].large ? largeFont : smallFont, resultsLines[i].words);
+}
+
 void drawResults() {
-    drawBlack(smallFont, 95, 210, shell::pressStartText);
-    drawBlack(largeFont, 95, 140, shell::bestScoreLabel);
-    drawBlack(largeFont, 195, 140, bestText);
-    drawBlack(largeFont, 95, 160, shell::deathsLabel);
-    drawBlack(largeFont, 195, 160, scoreText);
-    drawBlack(largeFont, 95, 180, shell::totalMassacreLabel);
-    drawBlack(largeFont, 205, 180, totalText);
+    for (size_t i = 0; i < resultsLines.size(); ++i)
+        drawCachedText(screen, resultsTexts[i], resultsLines[i].x, resultsLines[i].y);
+}
+
+void releaseResults() {
+    for (CachedText& text : resultsTexts) releaseCachedText(text);
+}
+
+// Unpaced with a fixed frame delay (the handheld's way: the banner moves as
+// fast as the passes run); one pass every resultsPassPeriod with a steady
+// one. Pacing off (a frame setting of 0) leaves it unpaced too.
+Uint32 resultsPacing() {
+    return buildPacing == Pacing::steadyPeriod && missionFrameDelay != 0 ? resultsPassPeriod : 0;
 }
 
 // Every START queued since the last pass confirms the results once more.
@@ -85,17 +118,30 @@ void showResults() {
     std::snprintf(totalText, shell::numberTextSize, "%d", totalScore);
     loadBestScore();
     std::snprintf(bestText, shell::numberTextSize, "%d", bestScore);
+    renderResults();
+    const Uint32 pacing = resultsPacing();
     float t = 0;
-    // No pause between passes: the banner moves as fast as the passes run.
+    Pace pace{};
+    BannerPosition shown{-1, -1};
     for (;;) {
         t = static_cast<float>(static_cast<double>(t) + bannerStep);
-        drawImage(background, 0, 0);
         const BannerPosition banner = bannerPosition(t);
-        drawImage(missionCompleteBanner, banner.x, banner.y);
-        drawResults();
-        flipScreen();
+        // Paced passes show a new picture only when the banner has moved
+        // (every 30 passes or more): the screen looks the same, and a large
+        // window's flip is not paid a hundred times a second. Unpaced, every
+        // pass draws, as the banner's speed is the speed of the passes.
+        const bool redraw = pacing == 0 || banner.x != shown.x || banner.y != shown.y;
+        if (redraw) {
+            drawImage(background, 0, 0);
+            drawImage(missionCompleteBanner, banner.x, banner.y);
+            drawResults();
+        }
+        waitForFrame(pace, buildPacing, pacing, sdlClock);
+        if (redraw) flipScreen();
+        shown = banner;
         if (takeResultsConfirmations()) break;
     }
+    releaseResults();
     freeImage(background);
 }
 

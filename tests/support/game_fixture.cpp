@@ -13,8 +13,10 @@
 #include "assets/loadAssets.h"
 #include "audio/sounds.h"
 #include "battle/pools.h"
+#include "graphics/battlefield.h"
 #include "graphics/text.h"
 #include "platform/platform.h"
+#include "shell/hud.h"
 #include "support/events.h"
 #include "support/files.h"
 #include "support/pictures.h"
@@ -53,6 +55,10 @@ void GameTest::TearDown() {
         Mix_FreeChunk(*sound);
         *sound = nullptr;
     }
+    // What the mission start made from the fonts and the tile sheet goes
+    // with them.
+    releaseHudTexts();
+    releaseBattlefield();
     TTF_CloseFont(smallFont);
     TTF_CloseFont(largeFont);
     smallFont = largeFont = nullptr;
