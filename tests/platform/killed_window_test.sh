@@ -14,20 +14,23 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 # A private X server on the first free display.
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$scratch/display" 2>/dev/null &
 server=$!
-for _ in $(seq 50); do [ -s "$scratch/display" ] && break; sleep 0.1; done
+for _ in $(seq 100); do [ -s "$scratch/display" ] && break; sleep 0.1; done
+[ -s "$scratch/display" ] || fail "Xvfb did not start"
 export DISPLAY=":$(cat "$scratch/display")"
+echo "X server on $DISPLAY"
 
 (cd "$scratch" && { XDG_DATA_HOME="$scratch/data" SDL_AUDIODRIVER=dummy timeout 90 "$game" 2>"$scratch/said" && echo 0 || echo $?; } >"$scratch/status") &
 game_run=$!
 window=""
 # A busy machine may take a while to start the game; wait up to 60 s.
 for _ in $(seq 600); do
-    window=$(xdotool search --name "^Hold the Line$" 2>/dev/null | head -n 1) && [ -n "$window" ] && break
+    window=$(timeout 5 xdotool search --name "^Hold the Line$" 2>/dev/null | head -n 1) && [ -n "$window" ] && break
     sleep 0.1
 done
 [ -n "$window" ] || fail "the game's window never showed"
 sleep 0.5
-xdotool windowkill "$window"
+echo "killing window $window"
+timeout 5 xdotool windowkill "$window" || fail "xdotool could not kill the window"
 wait "$game_run"
 status=$(cat "$scratch/status")
 [ "$status" -eq 1 ] || fail "the game ended with status $status: $(cat "$scratch/said")"
