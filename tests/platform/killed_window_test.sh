@@ -19,7 +19,8 @@ for _ in $(seq 100); do [ -s "$scratch/display" ] && break; sleep 0.1; done
 export DISPLAY=":$(cat "$scratch/display")"
 echo "X server on $DISPLAY"
 
-(cd "$scratch" && { XDG_DATA_HOME="$scratch/data" SDL_AUDIODRIVER=dummy timeout 90 "$game" 2>"$scratch/said" && echo 0 || echo $?; } >"$scratch/status") &
+# The tests run with SDL's dummy video driver; this one needs the real X11 one.
+(cd "$scratch" && { env -u SDL_VIDEODRIVER XDG_DATA_HOME="$scratch/data" XDG_CONFIG_HOME="$scratch/config" SDL_AUDIODRIVER=dummy timeout 90 "$game" 2>"$scratch/said" && echo 0 || echo $?; } >"$scratch/status") &
 game_run=$!
 window=""
 # A busy machine may take a while to start the game; wait up to 60 s.
