@@ -74,7 +74,7 @@ const std::vector<ControlCase> controlCases = {
     {"DpadLeadsOverTheStick", {padRight}, {{padLeftX, -20000}}, buttonRight},
     {"WestFaceButtonIsNothing", {padX}, {}, noButton},
     {"NorthFaceButtonIsNothing", {padY}, {}, noButton},
-    {"BackIsNothing", {padBack}, {}, noButton},
+    {"BackPauses", {padBack}, {}, buttonPause},
     {"StickClicksAreNothing", {padLeftStickClick, padRightStickClick}, {}, noButton},
     {"RightStickIsNothing", {}, {{padRightX, 32767}, {padRightY, -32768}}, noButton},
     {"TriggersAreNothing", {}, {{padLeftTrigger, 32767}, {padRightTrigger, 32767}}, noButton},
