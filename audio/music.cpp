@@ -7,3 +7,7 @@
 void startMusic() { Mix_PlayMusic(musicTrack, -1); }
 
 void stopMusic() { Mix_HaltMusic(); }
+
+void pauseMusic() { Mix_PauseMusic(); }
+
+void resumeMusic() { Mix_ResumeMusic(); }

@@ -5,3 +5,7 @@
 void startMusic();
 
 void stopMusic();
+
+// Holds the music where it is while a mission is paused, and goes on from there.
+void pauseMusic();
+void resumeMusic();

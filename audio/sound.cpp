@@ -33,6 +33,13 @@ void volumeUp() {
     applyLevels();
 }
 
+void setStartingVolume(int32_t level) {
+    // Kept on the volume buttons' steps, so their presses still meet 0 and 128.
+    const int32_t clamped = level < 0 ? 0 : level > MIX_MAX_VOLUME ? MIX_MAX_VOLUME : level;
+    musicLevel = effectsLevel = clamped / volumeStep * volumeStep;
+    applyLevels();
+}
+
 void volumeDown() {
     if (musicLevel <= 0) return;
     musicLevel -= volumeStep;

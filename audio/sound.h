@@ -17,4 +17,9 @@ constexpr int32_t volumeStep = 4;
 void playSound(Mix_Chunk* chunk);
 
 void volumeUp();
+
+// A desktop player's chosen start: music and sounds at `level` (0 to 128,
+// on the buttons' steps of 4) from the start, instead of full volume until
+// the first press.
+void setStartingVolume(int32_t level);
 void volumeDown();

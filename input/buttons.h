@@ -15,7 +15,11 @@ enum Button : int {
     buttonX = 15,
     buttonVolumeUp = 16,
     buttonVolumeDown = 17,
+    // Not the console's: a desktop's pause key, and its window losing the
+    // player's attention. The handheld never sends them.
+    buttonPause = 18,
+    buttonFocusLost = 19,
 };
 
 // One more than the highest button number.
-constexpr int buttonLimit = 18;
+constexpr int buttonLimit = 20;

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "battle/pools.h"
+#include "graphics/images.h"
 #include "input/buttons.h"
 #include "platform/platform.h"
 
@@ -57,6 +58,14 @@ void moveCrosshair(Actor& c) {
             c.x += m.dx * c.step;
             c.y += m.dy * c.step;
         }
+    int pointerX = 0, pointerY = 0;
+    if (takePointerMove(&pointerX, &pointerY)) centreCrosshairOn(c, pointerX + scrollX, pointerY);
+}
+
+void centreCrosshairOn(Actor& c, int32_t x, int32_t y) {
+    const int32_t left = x - c.width / 2, top = y - c.height / 2;
+    c.x = left < c.minX ? c.minX : left > c.maxX ? c.maxX : left;
+    c.y = top < c.minY ? c.minY : top > c.maxY ? c.maxY : top;
 }
 
 void animateCrosshair(Actor& c) {

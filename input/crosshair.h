@@ -14,6 +14,10 @@ void updateCrosshair();
 
 // Moves by every held direction button, in a fixed order, each tested against
 // the bounds before it moves: a coordinate can pass its bound by one step.
+// On a desktop a mouse move then puts the crosshair's centre on the pointer.
 void moveCrosshair(Actor& crosshair);
+
+// Puts the crosshair's centre on the battlefield point (x, y), within its bounds.
+void centreCrosshairOn(Actor& crosshair, int32_t x, int32_t y);
 
 void animateCrosshair(Actor& crosshair);

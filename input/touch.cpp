@@ -18,9 +18,6 @@ int touchDevice = -1;
 
 namespace {
 
-// Samples that need no calibration: the position passes through unchanged.
-constexpr std::array<int32_t, calibrationSize> pixelCalibration{1, 0, 0, 0, 1, 0, 1};
-
 // The largest x a touch may have in each mission: the battlefield's width less one.
 constexpr std::array<int32_t, 4> touchMaxX{319, 479, 799, 1039};
 constexpr int32_t touchMaxY = 239;
@@ -62,10 +59,6 @@ void scanCalibration(FILE* file) {
 
 void readCalibration() {
     calibration = builtInCalibration;
-    if (touchDeviceGivesPixels(touchDevice)) {
-        calibration = pixelCalibration;
-        return;
-    }
     if (FILE* file = std::fopen(touchCalibrationPath(), "r")) {
         scanCalibration(file);
         std::fclose(file);

@@ -7,7 +7,17 @@
 #include "platform/keymap.h"
 #include "platform/platform.h"
 
+KeyTable keyButtons{};
+
+void useDefaultKeys() {
+    keyButtons.fill({SDLK_UNKNOWN, buttonUp});
+    for (size_t i = 0; i < defaultKeyButtons.size(); ++i) keyButtons[i] = defaultKeyButtons[i];
+}
+
 namespace {
+
+// Set before main runs, so a test or a tool without settings has the defaults.
+const bool keysReady = (useDefaultKeys(), true);
 
 // How many keys or pad controls hold each console button down.
 std::array<int, buttonLimit> heldCount{};
@@ -20,6 +30,28 @@ std::array<SDL_Event, pendingLimit> pending{};
 int pendingCount = 0;
 
 void (*quitHandler)() = nullptr;
+void (*redrawHandler)() = nullptr;
+
+void redraw() {
+    if (redrawHandler) redrawHandler();
+}
+
+// A window minimised or left for another: a mission pauses. One that comes
+// back, or is uncovered, shows its picture again.
+bool noteWindowEvent(const SDL_Event& event) {
+    if (event.type == SDL_VIDEOEXPOSE) {
+        redraw();
+        return true;
+    }
+    const SDL_ActiveEvent& active = event.active;
+    if (active.gain == 0 && (active.state & (SDL_APPINPUTFOCUS | SDL_APPACTIVE)) != 0) {
+        pressConsoleButton(buttonFocusLost);
+        releaseConsoleButton(buttonFocusLost);
+    } else if (active.gain == 1 && (active.state & SDL_APPACTIVE) != 0) {
+        redraw();
+    }
+    return true;
+}
 
 SDL_Event buttonEvent(Uint8 type, Button button) {
     SDL_Event event{};
@@ -37,6 +69,7 @@ void queueButton(Uint8 type, Button button) {
 
 void toggleFullScreen() {
     if (SDL_Surface* surface = SDL_GetVideoSurface()) SDL_WM_ToggleFullScreen(surface);
+    redraw();
 }
 
 // Key repeats and keys already down are ignored: one press, one event.
@@ -47,7 +80,7 @@ bool translateKey(const SDL_KeyboardEvent& key) {
         return true;
     }
     const Button* button = buttonFor(keyButtons, key.keysym.sym);
-    if (!button || key.keysym.sym >= SDLK_LAST) return false;
+    if (!button || key.keysym.sym == SDLK_UNKNOWN || key.keysym.sym >= SDLK_LAST) return false;
     if (keyDown[key.keysym.sym] == down) return true;
     keyDown[key.keysym.sym] = down;
     down ? pressConsoleButton(*button) : releaseConsoleButton(*button);
@@ -69,9 +102,13 @@ bool translate(const SDL_Event& event) {
             return gamepadPresent() && translatePadButton(event.jbutton);
         case SDL_JOYAXISMOTION:
             return gamepadPresent() && translatePadAxis(event.jaxis);
+        case SDL_MOUSEMOTION:
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
-            return notePointerButton(event.button);
+            return notePointerEvent(event);
+        case SDL_VIDEOEXPOSE:
+        case SDL_ACTIVEEVENT:
+            return noteWindowEvent(event);
         case SDL_QUIT:
             if (quitHandler) quitHandler();
             return false;
@@ -118,10 +155,12 @@ int buttonHeld(SDL_Joystick*, int button) {
 
 void setQuitHandler(void (*handler)()) { quitHandler = handler; }
 
+void setRedrawHandler(void (*handler)()) { redrawHandler = handler; }
+
 void resetButtons() {
     heldCount.fill(0);
     keyDown.fill(false);
     forgetGamepad();
     pendingCount = 0;
-    forgetPointerSamples();
+    forgetPointer();
 }

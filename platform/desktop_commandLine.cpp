@@ -1,8 +1,14 @@
 // The desktop's command line: a player asks the program what it is and how
 // it is played; with no options it simply plays.
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
+#include "platform/desktop_settings.h"
 #include "platform/platform.h"
 
 #ifndef HTL_VERSION
@@ -11,7 +17,7 @@
 
 namespace {
 
-constexpr const char* usage = "usage: holdtheline [--help] [--version]\n";
+constexpr const char* usage = "usage: holdtheline [--help] [--version] [--write-settings]\n";
 
 constexpr const char* help =
     "Hold the Line: hold the base against soldiers, a jeep and a tank for four missions.\n"
@@ -19,6 +25,10 @@ constexpr const char* help =
     "Options:\n"
     "  --help      show this text and leave\n"
     "  --version   show the game's version and leave\n"
+    "  --write-settings\n"
+    "              write the default settings, each line explained, to\n"
+    "              $XDG_CONFIG_HOME/holdtheline/settings.ini (~/.config/...) when\n"
+    "              there is no such file yet, and leave\n"
     "\n"
     "Controls (keyboard / gamepad):\n"
     "  aim                  arrow keys or numpad 1-9 / d-pad or left stick\n"
@@ -26,6 +36,7 @@ constexpr const char* help =
     "  artillery strike     B or Left Alt / east button (B)\n"
     "  START                Return or numpad Enter / Start: choose, continue, abandon a mission\n"
     "  volume up / down     + and - / right and left shoulder\n"
+    "  pause                P, Esc or Pause / Back (fire or P again plays on)\n"
     "  full screen          F11\n"
     "  aim and fire         the mouse: a left click fires where it points\n"
     "\n"
@@ -33,6 +44,31 @@ constexpr const char* help =
     "  HTL_DATA_DIR         a folder holding comic.ttf and music/pista2.ogg\n"
     "  XDG_DATA_HOME        the best score is kept in $XDG_DATA_HOME/holdtheline/partida\n"
     "                       (default ~/.local/share/holdtheline/partida)\n";
+
+void makeFolders(const std::string& path) {
+    for (size_t slash = path.find('/', 1); slash != std::string::npos; slash = path.find('/', slash + 1))
+        mkdir(path.substr(0, slash).c_str(), 0700);
+}
+
+// The player's file is theirs: it is never written over.
+int writeSettings() {
+    const std::string path = settingsPath();
+    if (access(path.c_str(), F_OK) == 0) {
+        std::fprintf(stderr, "holdtheline: %s already exists; it is left as it is\n", path.c_str());
+        return 1;
+    }
+    makeFolders(path);
+    FILE* file = std::fopen(path.c_str(), "wx");
+    const std::string text = defaultSettingsText();
+    const bool written = file && std::fwrite(text.data(), 1, text.size(), file) == text.size();
+    if (file && std::fclose(file) != 0) return std::fprintf(stderr, "holdtheline: cannot write %s\n", path.c_str()), 1;
+    if (!written) {
+        std::fprintf(stderr, "holdtheline: cannot write %s: %s\n", path.c_str(), std::strerror(errno));
+        return 1;
+    }
+    std::printf("holdtheline: the default settings are in %s\n", path.c_str());
+    return 0;
+}
 
 }  // namespace
 
@@ -43,6 +79,7 @@ int handleCommandLine(int argc, char** argv) {
             std::fputs(help, stdout);
             return 0;
         }
+        if (std::strcmp(argv[i], "--write-settings") == 0) return writeSettings();
         if (std::strcmp(argv[i], "--version") == 0) {
             std::printf("holdtheline %s\n", HTL_VERSION);
             return 0;

@@ -1,11 +1,12 @@
-// The mouse as the desktop's touch pen.
+// The mouse on a desktop: it aims the crosshair and its left button fires,
+// or chooses and continues on the screens that wait for a button.
 #pragma once
 
 #include <SDL.h>
 
-// Takes a mouse button event out of the game's way; a left-button press or
-// release becomes a pen sample for the touch reader. True when taken.
-bool notePointerButton(const SDL_MouseButtonEvent& button);
+// Takes a mouse event out of the game's way; a move is remembered for the
+// crosshair, a left click becomes console button presses. True when taken.
+bool notePointerEvent(const SDL_Event& event);
 
-// Forgets every press not yet read.
-void forgetPointerSamples();
+// Forgets the mouse's held button, its move and the click areas.
+void forgetPointer();

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/desktop_settings.h"
 #include "platform/platform.h"
 
 namespace {
@@ -28,9 +29,10 @@ void quietenSoundLibrary() {
 
 void initPlatform() {
     quietenSoundLibrary();
-    // The 320 x 240 screen is tiny on a desktop monitor: open the window at
-    // three times the size unless the player chose a scale of their own.
-    setenv("SDL12COMPAT_WINDOW_SCALING", "3", 0);
+    readSettings(settingsPath(), settings, keyButtons, padButtons);
+    // sdl12-compat smooths its scaled picture unless told otherwise; the
+    // game's pixel art is meant to be seen crisp.
+    setenv("SDL12COMPAT_SCALE_METHOD", "nearest", 0);
     // Gamepads in the standard layout, whatever their make.
     setenv("SDL12COMPAT_USE_GAME_CONTROLLERS", "1", 0);
 }
@@ -52,6 +54,8 @@ bool fallBackToSilentAudio(const char* error) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     return SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
 }
+
+int startingVolume() { return settings.volume; }
 
 // A desktop has no launcher to hand the machine back to: the program ends.
 void handOverToLauncher() {}

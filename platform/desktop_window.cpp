@@ -4,9 +4,14 @@
 #include <dlfcn.h>
 #include <unistd.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "assets/embedded.h"
+#include "graphics/images.h"
+#include "platform/desktop_settings.h"
+#include "platform/desktop_window.h"
 #include "platform/platform.h"
 
 namespace {
@@ -22,6 +27,23 @@ int displayLost(void*) {
 
 }  // namespace
 
+int windowScale(int usableWidth, int usableHeight, int chosen) {
+    if (chosen >= 1 && chosen <= largestWindowScale) return chosen;
+    for (int scale = largestWindowScale; scale > 1; --scale)
+        if (screenWidth * scale <= usableWidth && screenHeight * scale + windowFrameHeight <= usableHeight) return scale;
+    return 1;
+}
+
+// The scale is sdl12-compat's to apply; it reads it when the window opens.
+void chooseWindowScale(int usableWidth, int usableHeight) {
+    if (std::getenv("SDL12COMPAT_WINDOW_SCALING")) return;
+    char text[8];
+    std::snprintf(text, sizeof text, "%d", windowScale(usableWidth, usableHeight, settings.windowScale));
+    setenv("SDL12COMPAT_WINDOW_SCALING", text, 1);
+}
+
+namespace {
+
 void setWindowIcon() {
     const assets::EmbeddedFile* icon = assets::findEmbedded("windowIcon");
     if (!icon) return;
@@ -31,6 +53,30 @@ void setWindowIcon() {
     SDL_FreeSurface(picture);
 }
 
+// The desktop's area left for windows (without panels and docks), as SDL2
+// under sdl12-compat knows it; the whole screen where it cannot tell.
+void usableArea(int* width, int* height) {
+    *width = *height = 0;
+    if (void* sdl2 = dlopen("libSDL2-2.0.so.0", RTLD_NOW | RTLD_NOLOAD)) {
+        struct Rect {
+            int x, y, w, h;
+        } bounds{};
+        using UsableBounds = int (*)(int, Rect*);
+        auto get = reinterpret_cast<UsableBounds>(dlsym(sdl2, "SDL_GetDisplayUsableBounds"));
+        if (get && get(0, &bounds) == 0) {
+            *width = bounds.w;
+            *height = bounds.h;
+        }
+        dlclose(sdl2);
+    }
+    if (*width > 0 && *height > 0) return;
+    if (const SDL_VideoInfo* info = SDL_GetVideoInfo()) {
+        *width = info->current_w;
+        *height = info->current_h;
+    }
+}
+
+
 void watchDisplayConnection() {
     // Only when SDL talks to an X server has it loaded Xlib; nothing else to watch.
     void* xlib = dlopen("libX11.so.6", RTLD_NOW | RTLD_NOLOAD);
@@ -39,4 +85,19 @@ void watchDisplayConnection() {
     using SetHandler = IoErrorHandler (*)(IoErrorHandler);
     if (auto set = reinterpret_cast<SetHandler>(dlsym(xlib, "XSetIOErrorHandler"))) set(displayLost);
     dlclose(xlib);
+}
+
+}  // namespace
+
+void prepareWindow() {
+    setWindowIcon();
+    int width = 0, height = 0;
+    usableArea(&width, &height);
+    chooseWindowScale(width, height);
+}
+
+void windowOpened() {
+    watchDisplayConnection();
+    if (settings.fullScreen)
+        if (SDL_Surface* surface = SDL_GetVideoSurface()) SDL_WM_ToggleFullScreen(surface);
 }

@@ -34,8 +34,6 @@ int readTouchDevice(int device, unsigned char* buffer, int size) {
     return static_cast<int>(read(device, buffer, static_cast<size_t>(size)));
 }
 
-bool touchDeviceGivesPixels(int) { return false; }
-
 const char* touchCalibrationPath() { return "/etc/pointercal"; }
 
 void handOverToLauncher() {
@@ -57,6 +55,18 @@ std::string bestScorePath() { return "partida"; }
 
 std::string oldBestScorePath() { return ""; }
 
-void setWindowIcon() {}
+void prepareWindow() {}
 
-void watchDisplayConnection() {}
+void windowOpened() {}
+
+bool takePointerMove(int*, int*) { return false; }
+
+void forgetPointerMove() {}
+
+void setClickAreas(const ClickArea*, int) {}
+
+void setRedrawHandler(void (*)()) {}
+
+const char* controlsLine() { return nullptr; }
+
+int startingVolume() { return -1; }

@@ -8,7 +8,8 @@
 
 #include "input/buttons.h"
 
-constexpr std::array<std::pair<SDLKey, Button>, 24> keyButtons{{
+using KeyBinding = std::pair<SDLKey, Button>;
+constexpr std::array<KeyBinding, 27> defaultKeyButtons{{
     {SDLK_UP, buttonUp},          {SDLK_KP8, buttonUp},
     {SDLK_LEFT, buttonLeft},      {SDLK_KP4, buttonLeft},
     {SDLK_RIGHT, buttonRight},    {SDLK_KP6, buttonRight},
@@ -21,15 +22,26 @@ constexpr std::array<std::pair<SDLKey, Button>, 24> keyButtons{{
     {SDLK_LALT, buttonB},         {SDLK_PLUS, buttonVolumeUp},
     {SDLK_EQUALS, buttonVolumeUp}, {SDLK_KP_PLUS, buttonVolumeUp},
     {SDLK_MINUS, buttonVolumeDown}, {SDLK_KP_MINUS, buttonVolumeDown},
+    {SDLK_p, buttonPause},        {SDLK_ESCAPE, buttonPause},
+    {SDLK_PAUSE, buttonPause},
 }};
+
+// The keys in force: the defaults, or the player's own from the settings
+// file. Entries past the last binding hold SDLK_UNKNOWN, which no key press
+// carries.
+constexpr int keyBindingLimit = 64;
+using KeyTable = std::array<KeyBinding, keyBindingLimit>;
+extern KeyTable keyButtons;
+void useDefaultKeys();
 
 // A gamepad seen through sdl12-compat's game-controller layout
 // (SDL12COMPAT_USE_GAME_CONTROLLERS): A 0, B 1, X 2, Y 3, Back 4, Guide 5,
 // Start 6, stick clicks 7 and 8, shoulders 9 and 10, d-pad 11 to 14.
-using PadButtonTable = std::array<std::pair<int, Button>, 9>;
+using PadButtonTable = std::array<std::pair<int, Button>, 10>;
 constexpr PadButtonTable defaultPadButtons{{
     {0, buttonX},           // south face button
     {1, buttonB},           // east face button
+    {4, buttonPause},       // Back
     {6, buttonStart},
     {9, buttonVolumeDown},  // left shoulder
     {10, buttonVolumeUp},   // right shoulder

@@ -43,14 +43,40 @@ void setQuitHandler(void (*handler)());
 // Forgets every held key and button (a new run of the program, or a test).
 void resetButtons();
 
-// The touch panel: 16-byte samples, read one per call. On a desktop the left
-// mouse button stands in for the pen, with samples in screen pixels; a file
-// named by HTL_TOUCH_DEVICE is read instead when set (for tests).
+// The touch panel: 16-byte samples, read one per call. A desktop has none
+// (its mouse aims the crosshair instead); a file named by HTL_TOUCH_DEVICE
+// is read as the panel when set (for tests).
 constexpr int touchSampleSize = 16;
 int openTouchDevice();  // negative when there is none
 int readTouchDevice(int device, unsigned char* buffer, int size);  // bytes read
-// True when the device's samples are screen pixels and need no calibration.
-bool touchDeviceGivesPixels(int device);
+
+// The desktop's mouse. A move, in screen pixels, not yet taken: the
+// crosshair follows it during a mission. forgetPointerMove drops a move made
+// before a mission began. The handheld has no mouse.
+bool takePointerMove(int* x, int* y);
+void forgetPointerMove();
+
+// What a left click presses on the screen showing now: the buttons of the
+// area it falls in, one after the other. With no areas set, a click is the
+// fire button, held while the mouse button is.
+struct ClickArea {
+    int x, y, width, height;
+    int firstButton, secondButton;  // secondButton -1 when there is only one
+};
+void setClickAreas(const ClickArea* areas, int count);
+
+// What runs when the window must show its picture again (uncovered,
+// restored, after a full-screen switch): the screen is flipped once more.
+void setRedrawHandler(void (*handler)());
+
+// The starting volume a desktop player chose (0 to 128), or -1 for the
+// game's own start.
+int startingVolume();
+
+// One line naming the keys (start, aim, fire, artillery, pause, full
+// screen), for the foot of the title menu; nullptr on the handheld, whose
+// buttons are printed on the console.
+const char* controlsLine();
 // Where the panel's calibration is kept ("/etc/pointercal"; on a desktop
 // HTL_POINTERCAL may name another file, for tests).
 const char* touchCalibrationPath();
@@ -87,9 +113,11 @@ std::string findDataFile(const char* name);
 std::string bestScorePath();
 std::string oldBestScorePath();
 
-// Before the video mode opens: the window's icon (a desktop's window only).
-void setWindowIcon();
+// Before the video mode opens: the window's icon, a crisp scale that fits
+// the desktop (a desktop's window only).
+void prepareWindow();
 
-// After the video mode opened: a display connection lost from outside (the
-// window killed) ends the game with status 1 and one line, not a crash.
-void watchDisplayConnection();
+// After the video mode opened: full screen when the settings ask for it, and
+// a display connection lost from outside (the window killed) ends the game
+// with status 1 and one line, not a crash.
+void windowOpened();

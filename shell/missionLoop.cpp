@@ -17,6 +17,7 @@
 #include "platform/platform.h"
 #include "shell/gameState.h"
 #include "shell/hud.h"
+#include "shell/pause.h"
 #include "shell/screens.h"
 
 uint32_t missionFrameDelay = standardFrameDelay;
@@ -48,12 +49,22 @@ void callArtillery() {
 }
 
 // False when the frame step must not run in this pass.
+void leaveTheRun() {
+    stopMusic();
+    gameState = 1;
+    leaveMission = 1;
+}
+
 bool handleButtonDown(int button) {
     switch (button) {
         case buttonStart:
-            stopMusic();
-            gameState = 1;
-            leaveMission = 1;
+            leaveTheRun();
+            return false;
+        case buttonPause:
+        case buttonFocusLost:
+            // A desktop's pause: nothing of the mission moves while it lasts.
+            if (runPause()) return true;
+            leaveTheRun();
             return false;
         case buttonX:
             pressFire();

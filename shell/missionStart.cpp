@@ -9,6 +9,7 @@
 #include "graphics/battlefield.h"
 #include "graphics/images.h"
 #include "graphics/tileMap.h"
+#include "platform/platform.h"
 #include "shell/gameState.h"
 #include "shell/hud.h"
 #include "shell/screens.h"
@@ -36,6 +37,8 @@ int nextGameState(int state) { return state >= 1 && state <= 4 ? state % 4 + 1 :
 
 void startMission(int mission) {
     setupMission();
+    // A mouse moved on the briefing must not throw the crosshair on the first frame.
+    forgetPointerMove();
     const MissionStart& start = missionStarts[mission - 1];
     if (start.countdown != countdownUnchanged) countdown = start.countdown;
     crosshair.x = start.crosshairX;

@@ -20,6 +20,9 @@
 
 namespace {
 
+// On a desktop a click anywhere on the results or game-over screen is START.
+constexpr ClickArea clickToStart{0, 0, screenWidth, screenHeight, buttonStart, -1};
+
 char scoreText[shell::numberTextSize];
 char totalText[shell::numberTextSize];
 char bestText[shell::numberTextSize];
@@ -111,6 +114,7 @@ void showBriefing(int mission) {
 
 void showResults() {
     stopMusic();
+    setClickAreas(&clickToStart, 1);
     Actor background{};
     loadCatalogueImage(background, "briefingScreenImage");
     std::snprintf(scoreText, shell::numberTextSize, "%d", score);
@@ -143,9 +147,11 @@ void showResults() {
     }
     releaseResults();
     freeImage(background);
+    setClickAreas(nullptr, 0);
 }
 
 void showGameOver() {
+    setClickAreas(&clickToStart, 1);
     Actor background{};
     loadCatalogueImage(background, "gameOverScreenImage");
     drawImage(background, 0, 0);
@@ -158,4 +164,5 @@ void showGameOver() {
         leaveMission = 1;
     });
     freeImage(background);
+    setClickAreas(nullptr, 0);
 }

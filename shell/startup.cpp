@@ -10,6 +10,7 @@
 
 #include "assets/catalogue.h"
 #include "assets/loadAssets.h"
+#include "audio/sound.h"
 #include "graphics/images.h"
 #include "graphics/text.h"
 #include "input/touch.h"
@@ -61,7 +62,7 @@ int openLibraries() {
     initPlatform();
     SDL_Init(SDL_INIT_TIMER | SDL_INIT_AUDIO | SDL_INIT_VIDEO | SDL_INIT_JOYSTICK);
     SDL_WM_SetCaption("Hold the Line", "Hold the Line");
-    setWindowIcon();
+    prepareWindow();
     joystick = SDL_JoystickOpen(0);
     screen = SDL_SetVideoMode(screenWidth, screenHeight, screenDepth, SDL_HWSURFACE | SDL_DOUBLEBUF);
     SDL_ShowCursor(SDL_DISABLE);
@@ -69,7 +70,7 @@ int openLibraries() {
         reportProblem("cannot open the %dx%d screen: %s", screenWidth, screenHeight, SDL_GetError());
         return giveUp(1);
     }
-    watchDisplayConnection();
+    windowOpened();
     if (openMixer() != 0) {
         reportProblem("cannot open the audio device: %s", Mix_GetError());
         return giveUp(1);
@@ -81,6 +82,7 @@ int openLibraries() {
     openFonts();
     dropFontsThatDoNotFit();
     loadAssets();
+    if (const int volume = startingVolume(); volume >= 0) setStartingVolume(volume);
     openTouchscreen();
     return 0;
 }
@@ -101,6 +103,7 @@ void playRuns() {
 int runGame() {
     if (const int status = openLibraries(); status != 0) return status;
     setQuitHandler(quitToDesktop);
+    setRedrawHandler(flipScreen);
     playRuns();
     closeLibraries();
     handOverToLauncher();

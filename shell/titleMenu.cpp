@@ -2,7 +2,10 @@
 
 #include <array>
 
+#include <SDL_ttf.h>
+
 #include "graphics/images.h"
+#include "graphics/text.h"
 #include "input/buttons.h"
 #include "platform/platform.h"
 #include "assets/loadAssets.h"
@@ -16,9 +19,22 @@ struct Point {
 // Where the cursor stands beside each entry.
 constexpr std::array<Point, 2> cursorPositions{{{110, 150}, {118, 175}}};
 
+// A desktop's mouse: a click on an entry moves the cursor there and confirms.
+constexpr std::array<ClickArea, 2> entryAreas{{
+    {100, 145, 130, 25, buttonUp, buttonStart},
+    {100, 170, 130, 25, buttonDown, buttonStart},
+}};
+
+constexpr int controlsLineY = 226;
+
 void drawMenu(Actor& background, Actor& cursor, int choice) {
     drawImage(background, 0, 0);
     drawImage(cursor, cursorPositions[choice].x, cursorPositions[choice].y);
+    if (const char* line = controlsLine()) {
+        int width = 0, height = 0;
+        if (smallFont && TTF_SizeUTF8(smallFont, line, &width, &height) == 0)
+            drawText(screen, smallFont, (screenWidth - width) / 2, controlsLineY, 0, 0, 0, line);
+    }
 }
 
 }  // namespace
@@ -27,6 +43,7 @@ int runTitleMenu() {
     Actor background{}, cursor{};
     loadCatalogueImage(background, "titleScreenImage");
     loadCatalogueImage(cursor, "menuCursorImage");
+    setClickAreas(entryAreas.data(), static_cast<int>(entryAreas.size()));
     drawMenu(background, cursor, menuStart);
     flipScreen();
     int choice = menuStart;
@@ -62,6 +79,7 @@ int runTitleMenu() {
         }
         flipScreen();
     }
+    setClickAreas(nullptr, 0);
     freeImage(cursor);
     freeImage(background);
     return choice;

@@ -54,7 +54,8 @@ void checkDelivered(const SDL_Event& event) {
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
-            fuzzing::check(false, "mouse buttons are the pen's");
+        case SDL_MOUSEMOTION:
+            fuzzing::check(false, "the mouse is the crosshair's and the fire button's");
             break;
         default:
             break;
@@ -135,14 +136,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     drain();
     for (int button = 0; button < buttonLimit; ++button)
         fuzzing::check(buttonHeld(joystick, button) == (held[button] ? 1 : 0), "held states agree at the end");
-    // The clicks became pen samples: pressure 0 or 1, and the fields the
-    // panel does not use left at 0.
-    const int pen = openTouchDevice();
-    unsigned char sample[touchSampleSize];
-    for (int i = 0; i < 10; ++i) {
-        fuzzing::check(readTouchDevice(pen, sample, touchSampleSize) == touchSampleSize, "a whole sample");
-        fuzzing::check(sample[1] == 0 && sample[0] <= 1, "pressure is 0 or 1");
-        for (int b = 6; b < touchSampleSize; ++b) fuzzing::check(sample[b] == 0, "spare bytes are 0");
-    }
+    // A mouse move is handed to the crosshair once.
+    int x = 0, y = 0;
+    takePointerMove(&x, &y);
+    fuzzing::check(!takePointerMove(&x, &y), "a move is taken once");
     return 0;
 }

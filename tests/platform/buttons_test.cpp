@@ -36,9 +36,10 @@ TEST_F(DesktopButtons, EveryMappedKeyPressesAndReleasesItsButton) {
         {SDLK_DOWN, 4}, {SDLK_KP2, 4}, {SDLK_KP7, 1}, {SDLK_KP9, 7}, {SDLK_KP1, 3}, {SDLK_KP3, 5},
         {SDLK_RETURN, 8}, {SDLK_KP_ENTER, 8}, {SDLK_SPACE, 15}, {SDLK_x, 15}, {SDLK_LCTRL, 15},
         {SDLK_b, 13}, {SDLK_LALT, 13}, {SDLK_PLUS, 16}, {SDLK_EQUALS, 16}, {SDLK_KP_PLUS, 16},
-        {SDLK_MINUS, 17}, {SDLK_KP_MINUS, 17},
+        {SDLK_MINUS, 17}, {SDLK_KP_MINUS, 17}, {SDLK_p, buttonPause}, {SDLK_ESCAPE, buttonPause},
+        {SDLK_PAUSE, buttonPause},
     };
-    ASSERT_EQ(std::size(cases), keyButtons.size()) << "every key of the map is tested";
+    ASSERT_EQ(std::size(cases), defaultKeyButtons.size()) << "every key of the map is tested";
     for (const auto& c : cases) {
         pushKey(SDL_KEYDOWN, c.key);
         auto events = gameEvents();

@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <tuple>
 #include <utility>
 #include <vector>
 
 #include "input/buttons.h"
+#include "platform/desktop_settings.h"
 #include "platform/keymap.h"
 #include "platform/platform.h"
 #include "support/events.h"
@@ -74,7 +77,7 @@ const std::vector<ControlCase> controlCases = {
     {"DpadLeadsOverTheStick", {padRight}, {{padLeftX, -20000}}, buttonRight},
     {"WestFaceButtonIsNothing", {padX}, {}, noButton},
     {"NorthFaceButtonIsNothing", {padY}, {}, noButton},
-    {"BackIsNothing", {padBack}, {}, noButton},
+    {"BackPauses", {padBack}, {}, buttonPause},
     {"StickClicksAreNothing", {padLeftStickClick, padRightStickClick}, {}, noButton},
     {"RightStickIsNothing", {}, {{padRightX, 32767}, {padRightY, -32768}}, noButton},
     {"TriggersAreNothing", {}, {{padLeftTrigger, 32767}, {padRightTrigger, 32767}}, noButton},
@@ -195,6 +198,32 @@ TEST_F(Gamepad, DpadRolledRoundHoldsOneDirectionAtATime) {
     releasePad(padRight);
     replay(gameEvents(), held);
     expectOnlyHeld(held, noButton);
+}
+
+// The player's settings file names the pad's controls: read as the game
+// reads it at start, the west button fires and the south one no longer does.
+TEST_F(Gamepad, TheSettingsFileRemapsThePad) {
+    struct Restore {
+        ~Restore() {
+            padButtons = defaultPadButtons;
+            useDefaultKeys();
+        }
+    } restore;
+    char pattern[] = "/tmp/holdtheline-pad-settings-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    const std::string file = std::string(pattern) + "/settings.ini";
+    std::ofstream(file) << "[pad]\nfire = " << padX << "\n";
+    Settings read;
+    ASSERT_TRUE(readSettings(file, read, keyButtons, padButtons));
+    std::filesystem::remove_all(pattern);
+    std::array<bool, buttonLimit> held{};
+    pressPad(padA);
+    replay(gameEvents(), held);
+    expectOnlyHeld(held, noButton);
+    releasePad(padA);
+    pressPad(padX);
+    replay(gameEvents(), held);
+    expectOnlyHeld(held, buttonX);
 }
 
 // A settings reader may put other control numbers in the table before play:

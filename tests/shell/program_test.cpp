@@ -47,7 +47,7 @@ GameRun runGame(const std::string& environment, const std::string& arguments = "
     const fs::path dir = scratch("run");
     const fs::path out = dir.string() + ".out", said = dir.string() + ".err";
     const std::string command = "cd '" + dir.string() + "' && env -u HTL_DATA_DIR XDG_DATA_HOME='" + dir.string() +
-                                "/data' " + environment + " timeout --preserve-status -s INT " +
+                                "/data' XDG_CONFIG_HOME='" + dir.string() + "/config' " + environment + " timeout --preserve-status -s INT " +
                                 std::to_string(seconds) + " '" + binary + "' " + arguments + " >'" + out.string() +
                                 "' 2>'" + said.string() + "'";
     const int raw = std::system(command.c_str());
@@ -149,6 +149,22 @@ INSTANTIATE_TEST_SUITE_P(
                                       "holdtheline: unknown option '--fly'\nusage: holdtheline"},
                       CommandLineCase{"StrayArgument", "mission4", 2, "", "holdtheline: unknown option 'mission4'"}),
     [](const ::testing::TestParamInfo<CommandLineCase>& info) { return std::string(info.param.name); });
+
+// The defaults are written where the game reads them, once: a file that is
+// there already is the player's and is left alone.
+TEST(CommandLineSettings, WritesTheDefaultsOnlyWhereThereIsNoFile) {
+    const fs::path config = scratch("config");
+    const std::string environment = std::string(headless) + " XDG_CONFIG_HOME='" + config.string() + "'";
+    const GameRun first = runGame(environment, "--write-settings", 10);
+    EXPECT_EQ(first.status, 0) << first.said;
+    const std::string written = contents(config / "holdtheline/settings.ini");
+    EXPECT_NE(written.find("[keys]"), std::string::npos);
+    const GameRun second = runGame(environment, "--write-settings", 10);
+    EXPECT_EQ(second.status, 1);
+    EXPECT_NE(second.said.find("already exists"), std::string::npos) << second.said;
+    EXPECT_EQ(contents(config / "holdtheline/settings.ini"), written);
+    fs::remove_all(config);
+}
 
 TEST(CommandLineHelp, NamesTheControlsAndWhereTheBestScoreIs) {
     const GameRun run = runGame(headless, "--help", 10);

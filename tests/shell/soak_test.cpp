@@ -44,6 +44,16 @@ long residentKilobytes() {
     return -1;
 }
 
+// The mouse aims and fires: a move puts the crosshair's centre under it.
+void pushMove(int x, int y) {
+    SDL_Event move{};
+    move.type = SDL_MOUSEMOTION;
+    move.motion.type = SDL_MOUSEMOTION;
+    move.motion.x = static_cast<Uint16>(x);
+    move.motion.y = static_cast<Uint16>(y);
+    SDL_PushEvent(&move);
+}
+
 void pushClick(Uint8 type, int x, int y) {
     SDL_Event click{};
     click.type = type;
@@ -55,8 +65,8 @@ void pushClick(Uint8 type, int x, int y) {
     SDL_PushEvent(&click);
 }
 
-// A player made of dice: holds directions for a while, fires, taps at
-// enemies and anywhere (the panel reaches past the screen's right edge),
+// A player made of dice: holds directions for a while, fires, aims the mouse
+// at enemies and anywhere (even past the screen's right edge) and clicks,
 // calls the artillery, turns the volume and now and then abandons the run.
 class ScriptedPlayer {
 public:
@@ -83,6 +93,7 @@ private:
         pressedKeys.push_back(key);
     }
     void tap(int x, int y) {
+        pushMove(x, y);
         pushClick(SDL_MOUSEBUTTONDOWN, x, y);
         tapped = true;
     }

@@ -21,6 +21,7 @@ protected:
         // quit events reach the code under test.
         resetButtons();
         setQuitHandler(nullptr);
+        setRedrawHandler(nullptr);
         drainEvents();
     }
     void TearDown() override {

@@ -1,0 +1,31 @@
+// The desktop player's settings: an optional file
+// $XDG_CONFIG_HOME/holdtheline/settings.ini (default ~/.config/holdtheline/)
+// that names the keys and pad controls of each console button, the window's
+// scale, full screen at start and the starting volume. The game reads it
+// and never writes over it.
+#pragma once
+
+#include <string>
+
+#include "platform/keymap.h"
+
+struct Settings {
+    int windowScale = 0;    // 1 to 4; 0 fits the desktop
+    bool fullScreen = false;
+    int volume = -1;        // 0 to 128; -1 leaves the game's own start
+};
+
+extern Settings settings;
+
+// Where the file is, or would be.
+std::string settingsPath();
+
+// Reads the file at `path` into the settings, the key table and the pad
+// table, starting from the defaults. A missing file gives the defaults; each
+// bad line prints one warning naming its line and leaves that setting at its
+// default. False when the file exists but cannot be read.
+bool readSettings(const std::string& path, Settings& into, KeyTable& keys, PadButtonTable& pad);
+
+// The defaults as a file, each line with a comment: what --write-settings
+// writes.
+std::string defaultSettingsText();

@@ -1,0 +1,66 @@
+#include "shell/pause.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include "audio/music.h"
+#include "graphics/images.h"
+#include "graphics/text.h"
+#include "input/buttons.h"
+#include "platform/platform.h"
+#include "shell/gameState.h"
+
+namespace {
+
+constexpr int pausedTextY = 100;
+constexpr int pauseHelpTextY = 125;
+
+// Every colour at half its brightness: the frozen battlefield stays
+// readable behind the words. In place, as the next frame redraws it all.
+void darkenScreen() {
+    if (SDL_MUSTLOCK(screen) && SDL_LockSurface(screen) != 0) return;
+    for (int y = 0; y < screen->h; ++y) {
+        Uint16* row = reinterpret_cast<Uint16*>(static_cast<Uint8*>(screen->pixels) + y * screen->pitch);
+        for (int x = 0; x < screen->w; ++x) {
+            Uint8 r, g, b;
+            SDL_GetRGB(row[x], screen->format, &r, &g, &b);
+            row[x] = static_cast<Uint16>(SDL_MapRGB(screen->format, r / 2, g / 2, b / 2));
+        }
+    }
+    if (SDL_MUSTLOCK(screen)) SDL_UnlockSurface(screen);
+}
+
+void drawCentred(TTF_Font* font, int y, const char* text) {
+    int width = 0, height = 0;
+    if (!font || TTF_SizeUTF8(font, text, &width, &height) != 0) return;
+    drawText(screen, font, (screenWidth - width) / 2, y, 255, 255, 255, text);
+}
+
+void showPaused() {
+    darkenScreen();
+    drawCentred(largeFont, pausedTextY, pausedText);
+    drawCentred(smallFont, pauseHelpTextY, pauseHelpText);
+    flipScreen();
+}
+
+}  // namespace
+
+bool runPause() {
+    pauseMusic();
+    showPaused();
+    SDL_Event event;
+    for (;;) {
+        waitEvent(&event);
+        if (event.type != SDL_JOYBUTTONDOWN) continue;
+        switch (event.jbutton.button) {
+            case buttonPause:
+            case buttonX:
+                resumeMusic();
+                return true;
+            case buttonStart:
+                return false;
+            default:
+                break;
+        }
+    }
+}
