@@ -28,7 +28,7 @@ std::array<bool, buttonLimit> held{};
 bool isGameKey(int sym) {
     if (sym == SDLK_F11) return true;
     for (const auto& entry : keyButtons)
-        if (entry.first == sym) return true;
+        if (entry.first != SDLK_UNKNOWN && entry.first == sym) return true;
     return false;
 }
 
@@ -79,7 +79,7 @@ SDL_Event eventFrom(const uint8_t* record) {
             // Half of the keys are the game's, the others any value the key
             // type can hold, past SDLK_LAST included.
             const uint16_t value = field(record, 1);
-            event.key.keysym.sym = record[3] & 1 ? keyButtons[value % keyButtons.size()].first
+            event.key.keysym.sym = record[3] & 1 ? defaultKeyButtons[value % defaultKeyButtons.size()].first
                                                  : static_cast<SDLKey>(value % keyValueLimit);
             break;
         }
