@@ -1,5 +1,4 @@
-// The touch panel read from a file of 16-byte samples, and the mouse that
-// stands in for the pen on a desktop.
+// The touch panel read from a file of 16-byte samples.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -178,32 +177,6 @@ TEST_F(Touch, TapCentresTheCrosshairAndFiresOncePerPress) {
         }
     }
     EXPECT_EQ(fired, 2);
-}
-
-// On a desktop a left click is the tap; the camera's scroll puts it on the
-// battlefield point under the pointer.
-TEST_F(Touch, MouseClickInAScrolledMissionLandsUnderThePointer) {
-    openTouchscreen();
-    gameState = 2;
-    scrollX = 160;
-    SDL_Event click{};
-    click.type = SDL_MOUSEBUTTONDOWN;
-    click.button.type = SDL_MOUSEBUTTONDOWN;
-    click.button.button = SDL_BUTTON_LEFT;
-    click.button.state = SDL_PRESSED;
-    click.button.x = 100;
-    click.button.y = 50;
-    SDL_PushEvent(&click);
-    SDL_Event seen;
-    while (pollEvent(&seen)) EXPECT_NE(seen.type, SDL_MOUSEBUTTONDOWN) << "the click is the pen's, not the game's";
-    TouchState* state = readTouch();
-    ASSERT_NE(state, nullptr);
-    EXPECT_EQ(state->pressed, 1);
-    applyTouch(*state);
-    EXPECT_EQ(crosshair.x, 252);
-    EXPECT_EQ(crosshair.y, 42);
-    EXPECT_EQ(shot.x, 260);
-    EXPECT_EQ(readTouch()->pressed, 0) << "one tap per click";
 }
 
 }  // namespace

@@ -136,8 +136,11 @@ TEST_F(MissionLoop, ResultsBeforeGameOverWhenBothAreDue) {
     missionComplete = 1;
     gameState = 0;
     pressButton(buttonStart);
-    testing_support::pressButtonLater(buttonStart, 100);
+    // More STARTs on the results screen leave the state at 0: the game-over
+    // screen still follows and takes one of them.
+    const SDL_TimerID presses = testing_support::keepPressingButton(buttonStart, 100);
     stepFrame();
+    testing_support::stopPressing(presses);
     EXPECT_EQ(missionComplete, 0);
     EXPECT_EQ(leaveMission, 1);
     EXPECT_EQ(gameState, 1);
@@ -149,8 +152,9 @@ TEST_F(MissionLoop, WonMissionLeadsStraightIntoTheNextOne) {
     start(2);
     missionComplete = 1;
     pressButton(buttonStart);
-    testing_support::pressButtonLater(buttonX, 100);
+    const SDL_TimerID presses = testing_support::keepPressingButton(buttonX, 100);  // the results drop X
     stepFrame();
+    testing_support::stopPressing(presses);
     EXPECT_EQ(gameState, 3);
     EXPECT_EQ(countdown, 299) << "the new mission's first tick ran";
     EXPECT_EQ(leaveMission, 0);

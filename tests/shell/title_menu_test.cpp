@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "input/buttons.h"
 #include "platform/platform.h"
 #include "shell/titleMenu.h"
+#include "support/console.h"
 #include "support/events.h"
 #include "support/pictures.h"
 #include "support/screen_fixture.h"
@@ -23,6 +25,8 @@ struct MenuCase {
     std::function<void()> queue;  // what the player did before the menu looked
     int expectedChoice;
 };
+
+void PrintTo(const MenuCase& c, std::ostream* out) { *out << c.name; }
 
 class TitleMenu : public testing_support::ScreenTest, public ::testing::WithParamInterface<MenuCase> {
 protected:
@@ -80,11 +84,11 @@ INSTANTIATE_TEST_SUITE_P(
                      releaseButton(buttonStart);
                  },
                  menuStart},
-        MenuCase{"KeyboardArrowsAndReturn",
+        // Keys on a desktop, joystick 0 on the handheld.
+        MenuCase{"TheBuildsOwnButtons",
                  [] {
-                     testing_support::pushKey(SDL_KEYDOWN, SDLK_DOWN);
-                     testing_support::pushKey(SDL_KEYUP, SDLK_DOWN);
-                     testing_support::pushKey(SDL_KEYDOWN, SDLK_RETURN);
+                     testing_support::tapConsoleButton(buttonDown);
+                     testing_support::tapConsoleButton(buttonStart);
                  },
                  menuLeave}),
     [](const ::testing::TestParamInfo<MenuCase>& info) { return info.param.name; });
