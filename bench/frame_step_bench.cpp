@@ -36,6 +36,14 @@ void openGame() {
     std::srand(7);
 }
 
+// The mixer's thread must stop before the libraries go away at exit.
+int closeGame(int status) {
+    Mix_CloseAudio();
+    TTF_Quit();
+    SDL_Quit();
+    return status;
+}
+
 // Every enemy live and spread over the rows; every ring record playing.
 void crowdTheBattlefield() {
     startMission(4);
@@ -92,6 +100,18 @@ void Mission4FrameWithoutText(benchmark::State& state) {
     smallFont = small;
 }
 
+// `--frames=N`: runs N crowded frames and nothing else, for counters of
+// executed instructions (valgrind on this machine, qemu for the handheld's
+// ARM) that need a fixed amount of work rather than a timed loop.
+int runFixedFrames(int count) {
+    crowdTheBattlefield();
+    for (int i = 0; i < count; ++i) {
+        stepFrame();
+        keepItBusy();
+    }
+    return 0;
+}
+
 BENCHMARK(Mission4Frame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Mission4FrameWithoutText)->Unit(benchmark::kMicrosecond);
 
@@ -99,8 +119,11 @@ BENCHMARK(Mission4FrameWithoutText)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
     openGame();
+    const std::string framesOption = "--frames=";
+    if (argc == 2 && std::string(argv[1]).rfind(framesOption, 0) == 0)
+        return closeGame(runFixedFrames(std::atoi(argv[1] + framesOption.size())));
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    return 0;
+    return closeGame(0);
 }

@@ -8,6 +8,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -29,12 +30,16 @@ TEST(HandheldProgram, InterruptDoesNotEndIt) {
     EXPECT_TRUE(run.leftFiles.empty()) << "the game created " << run.leftFiles.front();
 }
 
-// The player's hand on the console: down, then START, again and again, from
-// SDL's timer thread while the game starts and waits in its title menu.
-Uint32 chooseTheLowerEntry(Uint32 interval, void*) {
+// The player's hand on the console, from SDL's timer thread while the game
+// starts and runs: down and START for the menu's lower entry, again and
+// again. A press the game misses while it loads a screen may land it in a
+// run instead; X and START then start the mission and abandon it, back to
+// the menu for another try. Only the lower entry ends the program.
+constexpr std::array<Button, 4> handPresses{buttonDown, buttonStart, buttonX, buttonStart};
+
+Uint32 pressTowardTheLowerEntry(Uint32 interval, void*) {
     static int step = 0;
-    const Button button = step / 2 % 2 == 0 ? buttonDown : buttonStart;
-    testing_support::setConsoleButton(button, step % 2 == 0);
+    testing_support::setConsoleButton(handPresses[step / 2 % handPresses.size()], step % 2 == 0);
     ++step;
     return interval;
 }
@@ -67,7 +72,7 @@ protected:
             setenv("HTL_LAUNCHER_DIR", (dir / "gp2x").c_str(), 1);
             setenv("HTL_LAUNCHER", (dir / "gp2x" / "gp2xmenu").c_str(), 1);
             SDL_Init(SDL_INIT_TIMER);
-            SDL_AddTimer(100, chooseTheLowerEntry, nullptr);
+            SDL_AddTimer(100, pressTowardTheLowerEntry, nullptr);
             _exit(runGame());
         }
         // The game starts in well under a minute, even under an emulator.
