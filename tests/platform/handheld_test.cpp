@@ -1,17 +1,12 @@
 // The handheld's own ways: the console's buttons as joystick 0, quit events
 // that end nothing, the console's files named by the test build, and the end
 // of the program handing the machine to the launcher.
-#include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
-#include <string>
 #include <vector>
 
 #include "input/buttons.h"
@@ -19,7 +14,6 @@
 #include "shell/gameState.h"
 #include "shell/missionLoop.h"
 #include "shell/screens.h"
-#include "shell/startup.h"
 #include "shell/titleMenu.h"
 #include "support/console.h"
 #include "support/events.h"

@@ -1,7 +1,6 @@
 // The handheld game from start to end: nothing but the menu's lower entry
 // ends it, and the end hands the machine to the launcher.
 #include <signal.h>
-#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 

@@ -5,7 +5,6 @@
 #include <dlfcn.h>
 
 #include <SDL.h>
-#include <gtest/gtest.h>
 
 #include <cstdio>
 #include <cstdlib>
