@@ -5,8 +5,16 @@
 #   ./test.sh --sanitize       everything built with AddressSanitizer and
 #                              UndefinedBehaviorSanitizer in build-sanitize/,
 #                              with the full-length soak (ctest options follow)
+#   ./test.sh --arm [-R ...]   the handheld build for armhf, under qemu-user
 set -euo pipefail
 cd "$(dirname "$0")"
+if [ "${1:-}" = "--arm" ]; then
+    shift
+    tools/cross-build.sh armhf
+    cd build-armhf
+    SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ctest --output-on-failure -j"$(nproc)" "$@"
+    exit
+fi
 tools/install-deps.sh
 
 build=build

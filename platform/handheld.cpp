@@ -3,19 +3,34 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cstdlib>
+
 #include "platform/platform.h"
 
 namespace {
-void (*quitHandler)() = nullptr;
+
+// The console's own places. A test build (HTL_TEST_PATHS) lets the tests
+// name other files through the environment; the game built for the console
+// never reads the environment.
+const char* consolePath(const char* path, [[maybe_unused]] const char* testVariable) {
+#ifdef HTL_TEST_PATHS
+    if (const char* named = std::getenv(testVariable)) return named;
+#endif
+    return path;
 }
+
+const char* touchDevicePath() { return consolePath("/dev/touchscreen/wm97xx", "HTL_TOUCH_DEVICE"); }
+const char* launcherDirectory() { return consolePath("/usr/gp2x", "HTL_LAUNCHER_DIR"); }
+const char* launcherProgram() { return consolePath("/usr/gp2x/gp2xmenu", "HTL_LAUNCHER"); }
+
+}  // namespace
 
 void initPlatform() {}
 
-int pollEvent(SDL_Event* event) {
-    const int got = SDL_PollEvent(event);
-    if (got && event && event->type == SDL_QUIT && quitHandler) quitHandler();
-    return got;
-}
+// There is no window to close: a quit event reaches the screens like any
+// other event, and each of them drops it. The game ends only through the
+// menu's lower entry.
+int pollEvent(SDL_Event* event) { return SDL_PollEvent(event); }
 
 // The console's buttons are built in: there is no pad to plug in.
 void lookForGamepad() {}
@@ -24,21 +39,23 @@ void updateButtons() { SDL_JoystickUpdate(); }
 
 int buttonHeld(SDL_Joystick* joystick, int button) { return SDL_JoystickGetButton(joystick, button); }
 
-void setQuitHandler(void (*handler)()) { quitHandler = handler; }
+void setQuitHandler(void (*)()) {}
 
 void resetButtons() {}
 
-int openTouchDevice() { return open("/dev/touchscreen/wm97xx", O_RDONLY | O_NOCTTY); }
+int openTouchDevice() { return open(touchDevicePath(), O_RDONLY | O_NOCTTY); }
 
 int readTouchDevice(int device, unsigned char* buffer, int size) {
     return static_cast<int>(read(device, buffer, static_cast<size_t>(size)));
 }
 
-const char* touchCalibrationPath() { return "/etc/pointercal"; }
+const char* touchCalibrationPath() { return consolePath("/etc/pointercal", "HTL_POINTERCAL"); }
 
 void handOverToLauncher() {
-    chdir("/usr/gp2x");
-    execl("/usr/gp2x/gp2xmenu", "/usr/gp2x/gp2xmenu", static_cast<char*>(nullptr));
+    // As on the console, a missing directory does not stop the launch.
+    const int moved = chdir(launcherDirectory());
+    static_cast<void>(moved);
+    execl(launcherProgram(), launcherProgram(), static_cast<char*>(nullptr));
 }
 
 // The launcher starts the game with no arguments, and there is nobody to

@@ -18,8 +18,9 @@ void initPlatform();
 // SDL_PollEvent for the game: keys and gamepad buttons come out as
 // SDL_JOYBUTTONDOWN / SDL_JOYBUTTONUP of joystick 0 with the console's
 // button numbers, one down per press and one up per release. F11 toggles
-// full screen. A quit request ends the program through the quit handler when
-// one is set; without one the quit event is handed to the caller.
+// full screen. On a desktop a quit request ends the program through the quit
+// handler when one is set; without one the quit event is handed to the
+// caller. The handheld has no window to close and always hands it over.
 int pollEvent(SDL_Event* event);
 
 // Like pollEvent, but when the queue is empty it sleeps until an event comes:
@@ -37,7 +38,8 @@ void updateButtons();
 // Nonzero while the console button is held.
 int buttonHeld(SDL_Joystick* joystick, int button);
 
-// What a quit request (closing the window, Ctrl-C) runs. It must not return.
+// What a quit request (closing the window, Ctrl-C) runs on a desktop. It
+// must not return. The handheld ignores it.
 void setQuitHandler(void (*handler)());
 
 // Forgets every held key and button (a new run of the program, or a test).
@@ -77,12 +79,14 @@ int startingVolume();
 // screen), for the foot of the title menu; nullptr on the handheld, whose
 // buttons are printed on the console.
 const char* controlsLine();
-// Where the panel's calibration is kept ("/etc/pointercal"; on a desktop
-// HTL_POINTERCAL may name another file, for tests).
+// Where the panel's calibration is kept ("/etc/pointercal"; on a desktop,
+// and in the handheld's test build, HTL_POINTERCAL may name another file).
 const char* touchCalibrationPath();
 
 // Replaces the process with the console's launcher; returns if there is none
-// (always on a desktop).
+// (always on a desktop). The handheld's test build takes the launcher's
+// directory and program from HTL_LAUNCHER_DIR and HTL_LAUNCHER when set, and
+// its touch device from HTL_TOUCH_DEVICE.
 void handOverToLauncher();
 
 // The command line: on a desktop --help, --version and the like; the

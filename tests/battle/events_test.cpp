@@ -56,8 +56,10 @@ TEST_F(Events, FirstMissionTimeline) {
     EXPECT_EQ(missionComplete, 1);
     EXPECT_EQ(gameState, 1);
     pressButton(buttonStart);             // for the results screen
-    testing_support::pressButtonLater(buttonX, 100);  // for the briefing that follows it
+    // For the briefing that follows it; the results drop X.
+    const SDL_TimerID presses = testing_support::keepPressingButton(buttonX, 100);
     framesThroughScreens(1);  // 3965
+    testing_support::stopPressing(presses);
     EXPECT_EQ(missionComplete, 0);
     EXPECT_EQ(gameState, 2);
     EXPECT_EQ(countdown, 240);

@@ -1,4 +1,4 @@
-// The crosshair steered by held keys, read as the console's polled buttons.
+// The crosshair steered by the console's held buttons, read by polling.
 #include <gtest/gtest.h>
 
 #include <initializer_list>
@@ -8,7 +8,7 @@
 #include "battle/setupMission.h"
 #include "input/crosshair.h"
 #include "platform/platform.h"
-#include "support/events.h"
+#include "support/console.h"
 #include "support/screen_fixture.h"
 
 namespace {
@@ -24,13 +24,14 @@ protected:
         ScreenTest::TearDown();
     }
 
-    // Holds the keys down, as the game's event handling would see them.
-    void hold(std::initializer_list<SDLKey> keys) {
-        for (SDLKey key : keys) testing_support::pushKey(SDL_KEYDOWN, key);
+    // Holds the buttons down, with the game's event handling draining the
+    // events that makes.
+    void hold(std::initializer_list<Button> buttons) {
+        for (Button button : buttons) testing_support::holdConsoleButton(button);
         drain();
     }
-    void letGo(std::initializer_list<SDLKey> keys) {
-        for (SDLKey key : keys) testing_support::pushKey(SDL_KEYUP, key);
+    void letGo(std::initializer_list<Button> buttons) {
+        for (Button button : buttons) testing_support::letGoOfConsoleButton(button);
         drain();
     }
     void drain() {
@@ -50,23 +51,23 @@ protected:
 };
 
 TEST_F(Crosshair, StopsOneStepBeyondEachBound) {
-    const struct { SDLKey key; int32_t Actor::*axis; int maxX; int stop; } cases[] = {
-        {SDLK_LEFT, &Actor::x, 304, -5}, {SDLK_RIGHT, &Actor::x, 304, 305}, {SDLK_UP, &Actor::y, 304, 15},
-        {SDLK_DOWN, &Actor::y, 304, 225}, {SDLK_RIGHT, &Actor::x, 1024, 1025},  // mission 4's bound
+    const struct { Button button; int32_t Actor::*axis; int maxX; int stop; } cases[] = {
+        {buttonLeft, &Actor::x, 304, -5}, {buttonRight, &Actor::x, 304, 305}, {buttonUp, &Actor::y, 304, 15},
+        {buttonDown, &Actor::y, 304, 225}, {buttonRight, &Actor::x, 1024, 1025},  // mission 4's bound
     };
     for (const auto& c : cases) {
         setupMission();
         crosshair.maxX = c.maxX;
-        hold({c.key});
+        hold({c.button});
         const std::vector<int> seen = track(400, c.axis);
-        letGo({c.key});
-        EXPECT_EQ(seen.back(), c.stop) << SDL_GetKeyName(c.key);
+        letGo({c.button});
+        EXPECT_EQ(seen.back(), c.stop) << "button " << c.button;
         EXPECT_EQ(seen[seen.size() - 2], c.stop) << "and stays there";
     }
 }
 
 TEST_F(Crosshair, LeftRunsInStepsOfFive) {
-    hold({SDLK_LEFT});
+    hold({buttonLeft});
     const std::vector<int> seen = track(56, &Actor::x);
     EXPECT_EQ(seen[0], 265);
     EXPECT_EQ(seen[1], 260);
@@ -78,47 +79,47 @@ TEST_F(Crosshair, LeftRunsInStepsOfFive) {
 
 TEST_F(Crosshair, DiagonalNeedsBothTestsToHold) {
     crosshair.y = 15;  // beyond minY, as a touch may leave it
-    hold({SDLK_KP9});  // up-right
+    hold({buttonUpRight});  // up-right
     updateCrosshair();
     EXPECT_EQ(crosshair.x, 270);
     EXPECT_EQ(crosshair.y, 15);
-    hold({SDLK_RIGHT});
+    hold({buttonRight});
     updateCrosshair();
     EXPECT_EQ(crosshair.x, 275) << "right alone still moves";
     EXPECT_EQ(crosshair.y, 15);
-    letGo({SDLK_KP9, SDLK_RIGHT});
-    hold({SDLK_DOWN});
+    letGo({buttonUpRight, buttonRight});
+    hold({buttonDown});
     updateCrosshair();
     EXPECT_EQ(crosshair.y, 20) << "from beyond a bound only back toward the inside";
 }
 
 TEST_F(Crosshair, ButtonsHeldTogetherAddUp) {
-    hold({SDLK_KP3, SDLK_RIGHT});  // down-right and right
+    hold({buttonDownRight, buttonRight});  // down-right and right
     updateCrosshair();
     EXPECT_EQ(crosshair.x, 280);
     EXPECT_EQ(crosshair.y, 140);
-    hold({SDLK_LEFT});
+    hold({buttonLeft});
     updateCrosshair();
     EXPECT_EQ(crosshair.x, 285) << "left and right cancel, down-right remains";
     EXPECT_EQ(crosshair.y, 145);
 }
 
 TEST_F(Crosshair, EachDiagonalMovesBothAxes) {
-    const struct { SDLKey key; int dx, dy; } cases[] = {
-        {SDLK_KP3, 5, 5}, {SDLK_KP1, -5, 5}, {SDLK_KP9, 5, -5}, {SDLK_KP7, -5, -5},
+    const struct { Button button; int dx, dy; } cases[] = {
+        {buttonDownRight, 5, 5}, {buttonDownLeft, -5, 5}, {buttonUpRight, 5, -5}, {buttonUpLeft, -5, -5},
     };
     for (const auto& c : cases) {
         setupMission();
-        hold({c.key});
+        hold({c.button});
         updateCrosshair();
-        letGo({c.key});
-        EXPECT_EQ(crosshair.x, 270 + c.dx) << SDL_GetKeyName(c.key);
-        EXPECT_EQ(crosshair.y, 135 + c.dy) << SDL_GetKeyName(c.key);
+        letGo({c.button});
+        EXPECT_EQ(crosshair.x, 270 + c.dx) << "button " << c.button;
+        EXPECT_EQ(crosshair.y, 135 + c.dy) << "button " << c.button;
     }
 }
 
 TEST_F(Crosshair, ShotHoldsThePositionFromBeforeTheMove) {
-    hold({SDLK_RIGHT});
+    hold({buttonRight});
     updateCrosshair();
     EXPECT_EQ(shot.x, 270);
     EXPECT_EQ(crosshair.x, 275);
@@ -129,14 +130,14 @@ TEST_F(Crosshair, ShotHoldsThePositionFromBeforeTheMove) {
 
 TEST_F(Crosshair, InactiveCrosshairReadsNoButton) {
     crosshair.active = 0;
-    hold({SDLK_RIGHT});
+    hold({buttonRight});
     updateCrosshair();
     EXPECT_EQ(crosshair.x, 270);
 }
 
 TEST_F(Crosshair, OnlyActionOneMoves) {
     crosshair.action = 0;
-    hold({SDLK_RIGHT});
+    hold({buttonRight});
     updateCrosshair();
     EXPECT_EQ(crosshair.x, 270);
     EXPECT_EQ(shot.x, 270);

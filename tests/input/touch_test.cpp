@@ -1,5 +1,4 @@
-// The touch panel read from a file of 16-byte samples, and the mouse that
-// stands in for the pen on a desktop.
+// The touch panel read from a file of 16-byte samples.
 #include <gtest/gtest.h>
 
 #include <cstdlib>

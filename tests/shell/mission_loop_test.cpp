@@ -137,7 +137,9 @@ TEST_F(MissionLoop, ResultsBeforeGameOverWhenBothAreDue) {
     missionComplete = 1;
     gameState = 0;
     pressButton(buttonStart);
-    const SDL_TimerID presses = testing_support::keepPressing(buttonStart, 100);
+    // More STARTs on the results screen leave the state at 0: the game-over
+    // screen still follows and takes one of them.
+    const SDL_TimerID presses = testing_support::keepPressingButton(buttonStart, 100);
     stepFrame();
     testing_support::stopPressing(presses);
     EXPECT_EQ(missionComplete, 0);
@@ -151,7 +153,7 @@ TEST_F(MissionLoop, WonMissionLeadsStraightIntoTheNextOne) {
     start(2);
     missionComplete = 1;
     pressButton(buttonStart);
-    const SDL_TimerID presses = testing_support::keepPressing(buttonX, 100);
+    const SDL_TimerID presses = testing_support::keepPressingButton(buttonX, 100);  // the results drop X
     stepFrame();
     testing_support::stopPressing(presses);
     EXPECT_EQ(gameState, 3);

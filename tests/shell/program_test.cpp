@@ -42,7 +42,7 @@ fs::path scratch(const std::string& name) {
 // stops it with SIGINT after `seconds` when it has not ended by then; the
 // status is the one the game itself ended with. Returns its output and what
 // the folder holds afterwards.
-GameRun runGame(const std::string& environment, const std::string& arguments = "", int seconds = 3,
+GameRun runGame(const std::string& environment, const std::string& arguments = "", int seconds = 6,
                 const std::string& binary = HTL_GAME_BINARY) {
     const fs::path dir = scratch("run");
     const fs::path out = dir.string() + ".out", said = dir.string() + ".err";

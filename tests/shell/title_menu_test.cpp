@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "input/buttons.h"
 #include "platform/platform.h"
 #include "shell/titleMenu.h"
+#include "support/console.h"
 #include "support/events.h"
 #include "support/pictures.h"
 #include "support/screen_fixture.h"
@@ -82,11 +84,11 @@ INSTANTIATE_TEST_SUITE_P(
                      releaseButton(buttonStart);
                  },
                  menuStart},
-        MenuCase{"KeyboardArrowsAndReturn",
+        // Keys on a desktop, joystick 0 on the handheld.
+        MenuCase{"TheBuildsOwnButtons",
                  [] {
-                     testing_support::pushKey(SDL_KEYDOWN, SDLK_DOWN);
-                     testing_support::pushKey(SDL_KEYUP, SDLK_DOWN);
-                     testing_support::pushKey(SDL_KEYDOWN, SDLK_RETURN);
+                     testing_support::tapConsoleButton(buttonDown);
+                     testing_support::tapConsoleButton(buttonStart);
                  },
                  menuLeave}),
     [](const ::testing::TestParamInfo<MenuCase>& info) { return info.param.name; });

@@ -21,20 +21,20 @@ Uint32 pressFromTimer(Uint32, void* button) {
     return 0;  // once
 }
 
-Uint32 pressAgainFromTimer(Uint32 interval, void* button) {
+Uint32 pressFromTimerAgain(Uint32 interval, void* button) {
     pressButton(static_cast<int>(reinterpret_cast<intptr_t>(button)));
-    return interval;  // again, until removed
+    return interval;
 }
 
 }  // namespace
 
-SDL_TimerID keepPressing(int button, Uint32 milliseconds) {
+SDL_TimerID keepPressingButton(int button, Uint32 milliseconds) {
     SDL_InitSubSystem(SDL_INIT_TIMER);
-    return SDL_AddTimer(milliseconds, pressAgainFromTimer, reinterpret_cast<void*>(static_cast<intptr_t>(button)));
+    return SDL_AddTimer(milliseconds, pressFromTimerAgain, reinterpret_cast<void*>(static_cast<intptr_t>(button)));
 }
 
-void stopPressing(SDL_TimerID timer) {
-    SDL_RemoveTimer(timer);
+void stopPressing(SDL_TimerID presses) {
+    SDL_RemoveTimer(presses);
     drainEvents();
 }
 

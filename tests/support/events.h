@@ -14,12 +14,12 @@ void pushKey(Uint8 type, SDLKey key);
 // drains the queue first and only then starts waiting for its button.
 void pressButtonLater(int button, Uint32 milliseconds);
 
-// Presses a button every `milliseconds` from SDL's timer thread until
-// stopped: for a press that must reach a screen which opens only after an
-// earlier screen has drained the queue, however long that one takes on a
-// busy machine. stopPressing removes the timer and empties the queue.
-SDL_TimerID keepPressing(int button, Uint32 milliseconds);
-void stopPressing(SDL_TimerID timer);
+// Presses a button from SDL's timer thread every `milliseconds` until
+// stopPressing: for a screen that follows another, whose wait may start later
+// than any fixed delay on a busy machine or under an emulator. For buttons
+// that the screens before it drop, or take again without harm.
+SDL_TimerID keepPressingButton(int button, Uint32 milliseconds);
+void stopPressing(SDL_TimerID presses);  // and empties the queue
 void pushQuit();
 
 // Empties SDL's queue without looking at it.

@@ -15,6 +15,9 @@ protected:
         ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO | SDL_INIT_JOYSTICK), 0) << SDL_GetError();
         screen = SDL_SetVideoMode(screenWidth, screenHeight, screenDepth, SDL_HWSURFACE | SDL_DOUBLEBUF);
         ASSERT_NE(screen, nullptr) << SDL_GetError();
+        // As start-up does: the console's buttons on the handheld, a gamepad
+        // or nothing on a desktop.
+        joystick = SDL_JoystickOpen(0);
         scrollX = 0;
         scrollY = 0;
         // No key or click from an earlier test is still held or queued, and
@@ -26,6 +29,8 @@ protected:
     }
     void TearDown() override {
         screen = nullptr;
+        if (joystick) SDL_JoystickClose(joystick);
+        joystick = nullptr;
         SDL_Quit();
     }
 };

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/console.h"
+
 int main(int argc, char** argv) {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
@@ -14,6 +16,7 @@ int main(int argc, char** argv) {
     // too early would wait for ever, and SDL turns ctest's SIGTERM into an
     // ignored quit event: the alarm ends such a run with a failure instead.
     alarm(600);
+    testing_support::prepareConsole();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

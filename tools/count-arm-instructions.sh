@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Counts the ARM instructions that the main thread of an ARM program executes
+# under qemu-user. Debian's qemu ships no instruction-counting plugin, so the
+# count comes from qemu's own logs: the instructions of every translated
+# block (-d in_asm), summed over every run of a block (-d exec, nochain).
+#   tools/count-arm-instructions.sh PROGRAM [ARGUMENTS...]
+# The frame cost of the benchmark's busy mission-4 frame is the difference of
+# two counts over the difference of their frames:
+#   tools/count-arm-instructions.sh build-armhf/bench/frame_step_bench --frames=0
+#   tools/count-arm-instructions.sh build-armhf/bench/frame_step_bench --frames=20
+set -euo pipefail
+SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy qemu-arm -L / -d in_asm,exec,nochain -D /dev/stdout "$@" 2>/dev/null |
+    awk '
+        # A translated block: its start address and how many instructions it has.
+        /^IN:/ { block = ""; next }
+        /^0x[0-9a-f]+:/ {
+            address = substr($1, 3, length($1) - 3)
+            sub(/^0+/, "", address)
+            if (block == "") { block = address; size[block] = 0 }
+            size[block]++
+            next
+        }
+        # One run of a block; the number after "Trace" is the thread, 0 the main one.
+        /^Trace 0:/ {
+            split($0, fields, "/")
+            address = fields[2]
+            sub(/^0+/, "", address)
+            total += size[address]
+        }
+        END { printf "%d\n", total }'

@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# Cross-builds the handheld game, its tests and the benchmark for Debian's
+# ARM ports, installing what it needs when any is missing (root or sudo).
+#   tools/cross-build.sh armhf     into build-armhf/  (ARMv7, hard float)
+#   tools/cross-build.sh armel     into build-armel/  (ARMv5TE, soft float)
+# Everything built runs under qemu-user: ctest --test-dir build-armhf
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+arch=${1:-}
+case "$arch" in
+    armhf) triplet=arm-linux-gnueabihf ;;
+    armel) triplet=arm-linux-gnueabi ;;
+    *) echo "usage: tools/cross-build.sh armhf|armel" >&2; exit 2 ;;
+esac
+
+# The build machine's own compiler, cmake and SDL headers come first.
+tools/install-deps.sh
+
+# libsdl-mixer1.2-dev cannot sit beside the native one for a second
+# architecture (its libmad0-dev is not multiarch): only the runtime library
+# is installed, and the toolchain file links it directly.
+packages=(
+    "crossbuild-essential-$arch" qemu-user
+    "libsdl1.2-compat-dev:$arch" "libsdl-image1.2-dev:$arch" "libsdl-mixer1.2:$arch" "libsdl-ttf2.0-dev:$arch"
+    "libgtest-dev:$arch" "libbenchmark-dev:$arch"
+)
+
+if [ "$(id -u)" -eq 0 ]; then
+    sudo=""
+elif command -v sudo >/dev/null 2>&1; then
+    sudo=sudo
+else
+    sudo=missing
+fi
+
+missing=()
+for p in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+    if [ "$sudo" = missing ]; then
+        echo "cross-build: need root or sudo to install: ${missing[*]}" >&2
+        exit 1
+    fi
+    echo "cross-build: installing ${missing[*]}"
+    dpkg --print-foreign-architectures | grep -qx "$arch" || $sudo dpkg --add-architecture "$arch"
+    $sudo apt-get -o DPkg::Lock::Timeout=600 update -q
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get -o DPkg::Lock::Timeout=600 install -y -q --no-install-recommends "${missing[@]}"
+fi
+
+cmake -S . -B "build-$arch" -DCMAKE_TOOLCHAIN_FILE="cmake/toolchain-$arch.cmake" \
+    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHTL_HANDHELD=ON -DHTL_TEST_PATHS=ON
+cmake --build "build-$arch" -j"$(nproc)"
+echo "cross-build: $triplet build in build-$arch/"
