@@ -2,6 +2,8 @@
 
 #include <SDL_image.h>
 
+#include "platform/platform.h"
+
 SDL_Surface* screen = nullptr;
 int32_t scrollX = 0;
 int32_t scrollY = 0;
@@ -13,15 +15,8 @@ int32_t loadSheet(Actor& record, const void* data, int32_t length, int32_t keyRe
     if (stream) SDL_RWclose(stream);
     // A picture that does not decode leaves an empty record: every draw of
     // it then draws nothing instead of failing.
-    record.image = decoded ? SDL_DisplayFormat(decoded) : nullptr;
+    record.image = decoded ? preparePicture(decoded, keyRed, keyGreen, keyBlue) : nullptr;
     if (decoded) SDL_FreeSurface(decoded);
-    if (record.image && keyRed >= 0 && keyGreen >= 0 && keyBlue >= 0) {
-        // Matched after conversion: every colour that becomes the same
-        // 16-bit value as the key is transparent too.
-        Uint32 key = SDL_MapRGB(record.image->format, static_cast<Uint8>(keyRed),
-                                static_cast<Uint8>(keyGreen), static_cast<Uint8>(keyBlue));
-        SDL_SetColorKey(record.image, SDL_SRCCOLORKEY, key);
-    }
     record.rows = rows;
     record.columns = columns;
     record.frameWidth = record.image && columns > 0 ? record.image->w / columns : 0;

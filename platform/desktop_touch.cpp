@@ -55,7 +55,8 @@ PenSample nextPointerSample() {
 bool notePointerButton(const SDL_MouseButtonEvent& button) {
     if (button.button != SDL_BUTTON_LEFT) return true;
     if (queued < pointerQueueSize)
-        queue[queued++] = {static_cast<Uint16>(button.type == SDL_MOUSEBUTTONDOWN ? 1 : 0), button.x, button.y,
+        queue[queued++] = {static_cast<Uint16>(button.type == SDL_MOUSEBUTTONDOWN ? 1 : 0),
+                           static_cast<Uint16>(button.x), static_cast<Uint16>(button.y),
                            SDL_GetTicks()};
     return true;
 }
