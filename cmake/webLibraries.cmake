@@ -4,4 +4,7 @@
 # way. Pictures embedded in the program decode through stb_image, since the
 # browser's decoders only read preloaded files.
 add_library(PkgConfig::SDL INTERFACE IMPORTED)
-set_target_properties(PkgConfig::SDL PROPERTIES INTERFACE_LINK_OPTIONS "-sSTB_IMAGE=1")
+# Its decoder's entry points are named for export, which the packaged
+# compiler does not do by itself.
+set_target_properties(PkgConfig::SDL PROPERTIES INTERFACE_LINK_OPTIONS
+  "-sSTB_IMAGE=1;-sEXPORTED_FUNCTIONS=_main,_malloc,_free,_stbi_load,_stbi_load_from_memory,_stbi_image_free")

@@ -21,3 +21,7 @@ target_link_options(holdtheline PRIVATE
   "SHELL:--shell-file ${WEB_SHELL}"
   "SHELL:--preload-file ${CMAKE_CURRENT_SOURCE_DIR}/data/comic.ttf@/comic.ttf"
   "SHELL:--preload-file ${CMAKE_CURRENT_SOURCE_DIR}/data/music/pista2.ogg@/music/pista2.ogg")
+# The tab's icon, so the page asks for nothing it does not have.
+add_custom_command(TARGET holdtheline POST_BUILD
+  COMMAND ${CMAKE_COMMAND} -E copy_if_different ${CMAKE_CURRENT_SOURCE_DIR}/data/icons/holdtheline-32.png
+          ${WEB_PAGE_DIR}/icon.png)

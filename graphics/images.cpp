@@ -11,8 +11,9 @@ int32_t scrollY = 0;
 int32_t loadSheet(Actor& record, const void* data, int32_t length, int32_t keyRed, int32_t keyGreen,
                   int32_t keyBlue, int32_t rows, int32_t columns) {
     SDL_RWops* stream = SDL_RWFromConstMem(data, length);
-    SDL_Surface* decoded = stream ? IMG_Load_RW(stream, 0) : nullptr;
-    if (stream) SDL_RWclose(stream);
+    // The loader closes the stream itself: the browser's SDL has no close
+    // call of its own to reach through the stream.
+    SDL_Surface* decoded = stream ? IMG_Load_RW(stream, 1) : nullptr;
     // A picture that does not decode leaves an empty record: every draw of
     // it then draws nothing instead of failing.
     record.image = decoded ? preparePicture(decoded, keyRed, keyGreen, keyBlue) : nullptr;
