@@ -49,14 +49,15 @@ void initPlatform() {
     wakeSoundOnFirstTouch();
 }
 
-// Lands in the browser's console.
+// An error in the browser's console (the library's own notes on stderr are
+// only warnings there).
 void reportProblem(const char* format, ...) {
+    char line[512];
     std::va_list arguments;
     va_start(arguments, format);
-    std::fputs("holdtheline: ", stderr);
-    std::vfprintf(stderr, format, arguments);
-    std::fputc('\n', stderr);
+    std::vsnprintf(line, sizeof line, format, arguments);
     va_end(arguments);
+    EM_ASM(console.error('holdtheline: ' + UTF8ToString($0)), line);
 }
 
 // The browser's mixer plays through Web Audio, which every browser that runs

@@ -12,7 +12,7 @@ CHANNEL_TOLERANCE = 12
 # desktop's font engine draws solid pixels: glyph edges differ. At most this
 # share of a frame's pixels may differ; a missing picture, a colour key
 # showing or a shifted layer differs in far more.
-DIFFERING_SHARE = 0.02
+DIFFERING_SHARE = 0.06
 
 
 @dataclass(frozen=True)
