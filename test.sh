@@ -5,9 +5,16 @@
 #   ./test.sh --sanitize       everything built with AddressSanitizer and
 #                              UndefinedBehaviorSanitizer in build-sanitize/,
 #                              with the full-length soak (ctest options follow)
+#   ./test.sh --web            only the web build, played in headless chromium
+#                              (installs emscripten and chromium when missing)
+# Without --web the browser test runs after the others when the web build's
+# tools are installed.
 set -euo pipefail
 cd "$(dirname "$0")"
 tools/install-deps.sh
+if [ "${1:-}" = "--web" ]; then
+    exec tests/web/run.sh
+fi
 
 build=build
 options=(-DCMAKE_BUILD_TYPE=RelWithDebInfo)
@@ -27,3 +34,7 @@ cmake -S . -B "$build" "${options[@]}"
 cmake --build "$build" -j"$(nproc)"
 cd "$build"
 SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ctest --output-on-failure -j"$(nproc)" "$@"
+cd ..
+if [ $# -eq 0 ] && [ "$build" = build ] && tools/web-tools-installed.sh; then
+    tests/web/run.sh
+fi

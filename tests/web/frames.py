@@ -4,15 +4,14 @@ import struct
 import zlib
 from dataclasses import dataclass
 
-# A channel that differs by at most this is the same colour: the browser's
-# screen is 32-bit while the desktop's is 16-bit, so colours the game does not
-# load from its pictures (text colours, fills) may differ by up to 7.
-CHANNEL_TOLERANCE = 12
-# The browser draws text with its own rasteriser, anti-aliased, where the
-# desktop's font engine draws solid pixels: glyph edges differ. At most this
-# share of a frame's pixels may differ; a missing picture, a colour key
-# showing or a shifted layer differs in far more.
-DIFFERING_SHARE = 0.06
+# Frames are compared tile by tile, by each tile's mean colour: the browser
+# draws text with its own rasteriser, anti-aliased and placed a pixel or so
+# differently, where the desktop's font engine draws solid pixels, and over a
+# tile that moves the mean by up to about 40. A missing picture or text (the
+# status line's numbers left out move their tiles by 80), a colour key
+# showing or a shifted layer moves it far more.
+TILE = 8
+MEAN_TOLERANCE = 50
 
 
 @dataclass(frozen=True)
@@ -58,38 +57,52 @@ def write_png(path, frame):
         f.write(chunk(b"IEND", b""))
 
 
-def differing_pixels(a, b):
-    """The positions whose colours differ by more than the channel tolerance."""
+def tile_means(frame, tile=TILE):
+    means = {}
+    for top in range(0, frame.height, tile):
+        for left in range(0, frame.width, tile):
+            sums, count = [0, 0, 0], 0
+            for y in range(top, min(top + tile, frame.height)):
+                row = frame.rgb[3 * (y * frame.width + left):3 * (y * frame.width + min(left + tile, frame.width))]
+                for c in range(3):
+                    sums[c] += sum(row[c::3])
+                count += len(row) // 3
+            means[(left, top)] = [s / count for s in sums]
+    return means
+
+
+def differing_tiles(a, b, ignored=()):
+    """The top-left corners of the tiles whose mean colours differ by more
+    than the tolerance; tiles inside an ignored (left, top, right, bottom)
+    rectangle are not compared."""
     if (a.width, a.height) != (b.width, b.height):
         raise ValueError(f"frames of different sizes: {a.width}x{a.height} and {b.width}x{b.height}")
-    found = []
-    for i in range(0, len(a.rgb), 3):
-        if any(abs(a.rgb[i + c] - b.rgb[i + c]) > CHANNEL_TOLERANCE for c in range(3)):
-            found.append((i // 3 % a.width, i // 3 // a.width))
-    return found
+    ma, mb = tile_means(a), tile_means(b)
+    return [corner for corner in ma
+            if not any(l <= corner[0] < r and t <= corner[1] < bt for l, t, r, bt in ignored)
+            and any(abs(ma[corner][c] - mb[corner][c]) > MEAN_TOLERANCE for c in range(3))]
 
 
-def matches(a, b):
-    return (a.width, a.height) == (b.width, b.height) and \
-        len(differing_pixels(a, b)) <= DIFFERING_SHARE * a.width * a.height
+def matches(a, b, ignored=()):
+    return (a.width, a.height) == (b.width, b.height) and not differing_tiles(a, b, ignored)
 
 
-def describe(a, b):
+def describe(a, b, ignored=()):
     if (a.width, a.height) != (b.width, b.height):
         return f"sizes {a.width}x{a.height} and {b.width}x{b.height}"
-    found = differing_pixels(a, b)
+    found = differing_tiles(a, b, ignored)
     if not found:
-        return "no pixel differs"
-    xs, ys = [p[0] for p in found], [p[1] for p in found]
-    return (f"{len(found)} of {a.width * a.height} pixels differ "
-            f"(at most {int(DIFFERING_SHARE * a.width * a.height)}), within x {min(xs)}-{max(xs)}, "
-            f"y {min(ys)}-{max(ys)}")
+        return "every tile alike"
+    return f"{len(found)} {TILE}x{TILE} tiles differ, at " + ", ".join(f"({x},{y})" for x, y in found[:12])
 
 
 def write_difference(path, a, b):
-    """The frame `a` dimmed, with every differing pixel in bright red."""
-    rgb = bytearray(c // 3 for c in a.rgb)
-    for x, y in differing_pixels(a, b):
-        i = 3 * (y * a.width + x)
-        rgb[i:i + 3] = b"\xff\x00\x00"
+    """The frame `a`, with every differing tile's border in bright red."""
+    rgb = bytearray(a.rgb)
+    for left, top in differing_tiles(a, b):
+        for y in range(top, min(top + TILE, a.height)):
+            for x in range(left, min(left + TILE, a.width)):
+                if x in (left, left + TILE - 1) or y in (top, top + TILE - 1):
+                    i = 3 * (y * a.width + x)
+                    rgb[i:i + 3] = b"\xff\x00\x00"
     write_png(path, Frame(a.width, a.height, bytes(rgb)))
