@@ -8,7 +8,7 @@
 
 #include "assets/catalogue.h"
 #include "platform/platform.h"
-#include "platform/web_saved.h"
+#include "platform/web_platform.h"
 
 namespace {
 
@@ -47,6 +47,7 @@ void initPlatform() {
     loadSavedFiles();
     givePageTheFont(assets::fontFile);
     wakeSoundOnFirstTouch();
+    useBrowserPadLayout();
 }
 
 // An error in the browser's console (the library's own notes on stderr are
