@@ -1,6 +1,7 @@
 # The web build's page: the game compiled to WebAssembly, its font and music
 # in a data package beside it, and a page that shows the canvas. Everything
 # lands in build-web/page/, ready for any static web host.
+
 # The embedding tool runs under node at build time, on the real file system;
 # its WebAssembly goes inside its script, which node then need not fetch.
 target_link_options(embed PRIVATE -sNODERAWFS=1 -sENVIRONMENT=node -sSINGLE_FILE=1 -sALLOW_MEMORY_GROWTH=1)
