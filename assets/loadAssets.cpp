@@ -45,9 +45,9 @@ Mix_Chunk* loadSound(const assets::SoundEntry& entry) {
     if (!file) return nullptr;
     SDL_RWops* stream = SDL_RWFromConstMem(file->data, file->length);
     if (!stream) return nullptr;
-    Mix_Chunk* chunk = Mix_LoadWAV_RW(stream, 0);
-    SDL_RWclose(stream);
-    return chunk;
+    // The mixer closes the stream itself: the browser's SDL has no close
+    // call of its own to reach through the stream.
+    return Mix_LoadWAV_RW(stream, 1);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <SDL_image.h>
 
+#include "platform/platform.h"
+
 SDL_Surface* screen = nullptr;
 int32_t scrollX = 0;
 int32_t scrollY = 0;
@@ -9,19 +11,13 @@ int32_t scrollY = 0;
 int32_t loadSheet(Actor& record, const void* data, int32_t length, int32_t keyRed, int32_t keyGreen,
                   int32_t keyBlue, int32_t rows, int32_t columns) {
     SDL_RWops* stream = SDL_RWFromConstMem(data, length);
-    SDL_Surface* decoded = stream ? IMG_Load_RW(stream, 0) : nullptr;
-    if (stream) SDL_RWclose(stream);
+    // The loader closes the stream itself: the browser's SDL has no close
+    // call of its own to reach through the stream.
+    SDL_Surface* decoded = stream ? IMG_Load_RW(stream, 1) : nullptr;
     // A picture that does not decode leaves an empty record: every draw of
     // it then draws nothing instead of failing.
-    record.image = decoded ? SDL_DisplayFormat(decoded) : nullptr;
+    record.image = decoded ? preparePicture(decoded, keyRed, keyGreen, keyBlue) : nullptr;
     if (decoded) SDL_FreeSurface(decoded);
-    if (record.image && keyRed >= 0 && keyGreen >= 0 && keyBlue >= 0) {
-        // Matched after conversion: every colour that becomes the same
-        // 16-bit value as the key is transparent too.
-        Uint32 key = SDL_MapRGB(record.image->format, static_cast<Uint8>(keyRed),
-                                static_cast<Uint8>(keyGreen), static_cast<Uint8>(keyBlue));
-        SDL_SetColorKey(record.image, SDL_SRCCOLORKEY, key);
-    }
     record.rows = rows;
     record.columns = columns;
     record.frameWidth = record.image && columns > 0 ? record.image->w / columns : 0;

@@ -22,41 +22,53 @@ bool renderGlyphs(NumberText& number, TTF_Font* font) {
         if (!number.glyphs[i]) return false;
         widest = std::max({widest, number.glyphs[i]->w, number.advances[i]});
     }
-    // Same palette and key as the glyphs: a laid-out number blits like a
-    // rendered one.
+    // Same format, palette and key as the glyphs: a laid-out number blits
+    // like a rendered one. (The browser's font engine gives 32-bit glyphs
+    // with alpha, and no palette.)
     const SDL_Surface& first = *number.glyphs[0];
-    number.laidOut = SDL_CreateRGBSurface(SDL_SWSURFACE, longestNumber * widest, first.h, 8, 0, 0, 0, 0);
+    const SDL_PixelFormat& format = *first.format;
+    number.laidOut = SDL_CreateRGBSurface(SDL_SWSURFACE, longestNumber * widest, first.h, format.BitsPerPixel,
+                                          format.Rmask, format.Gmask, format.Bmask, format.Amask);
     if (!number.laidOut) return false;
-    SDL_SetColors(number.laidOut, first.format->palette->colors, 0, first.format->palette->ncolors);
-    SDL_SetColorKey(number.laidOut, SDL_SRCCOLORKEY, 0);
+    if (format.palette) {
+        SDL_SetColors(number.laidOut, format.palette->colors, 0, format.palette->ncolors);
+        SDL_SetColorKey(number.laidOut, SDL_SRCCOLORKEY, 0);
+    }
     return true;
 }
 
 // Sets the glyph's pixels into the picture, as the font engine does when it
 // renders a line: byte by byte, 0 being the transparent background. (A blit
 // between two paletted surfaces would cost SDL an allocation now and then.)
-void placeGlyph(SDL_Surface& picture, const SDL_Surface& glyph, int x) {
-    const int width = std::min(glyph.w, picture.w - x);
+// A browser's surfaces hold their pixels in memory only while locked.
+void placeGlyph(SDL_Surface& picture, SDL_Surface& glyph, int x) {
+    const int bytes = picture.format->BytesPerPixel;
+    const int width = std::min(glyph.w, picture.w - x) * bytes;
     const int height = std::min(glyph.h, picture.h);
+    SDL_LockSurface(&glyph);
     for (int row = 0; row < height; ++row) {
         const Uint8* from = static_cast<const Uint8*>(glyph.pixels) + row * glyph.pitch;
-        Uint8* to = static_cast<Uint8*>(picture.pixels) + row * picture.pitch + x;
+        Uint8* to = static_cast<Uint8*>(picture.pixels) + row * picture.pitch + x * bytes;
         for (int column = 0; column < width; ++column) to[column] |= from[column];
     }
+    SDL_UnlockSurface(&glyph);
 }
 
 void layOut(NumberText& number, int32_t value) {
     char text[longestNumber + 1];
     std::snprintf(text, sizeof text, "%d", value);
     SDL_Surface& picture = *number.laidOut;
+    SDL_LockSurface(&picture);
     for (int row = 0; row < picture.h; ++row)
-        std::memset(static_cast<Uint8*>(picture.pixels) + row * picture.pitch, 0, static_cast<size_t>(picture.w));
+        std::memset(static_cast<Uint8*>(picture.pixels) + row * picture.pitch, 0,
+                    static_cast<size_t>(picture.w * picture.format->BytesPerPixel));
     int x = 0;
     for (const char* c = text; *c; ++c) {
         const int i = glyphIndex(*c);
         placeGlyph(picture, *number.glyphs[i], x);
         x += number.advances[i];
     }
+    SDL_UnlockSurface(&picture);
 }
 
 }  // namespace

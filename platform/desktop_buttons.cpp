@@ -53,7 +53,11 @@ bool noteWindowEvent(const SDL_Event& event) {
     return true;
 }
 
-SDL_Event buttonEvent(Uint8 type, Button button) {
+// SDL 1.2 numbers event types in a byte; the browser's SDL takes SDL 2's
+// larger numbers, which a byte would cut.
+using EventType = decltype(SDL_Event::type);
+
+SDL_Event buttonEvent(EventType type, Button button) {
     SDL_Event event{};
     event.type = type;
     event.jbutton.type = type;
@@ -63,7 +67,7 @@ SDL_Event buttonEvent(Uint8 type, Button button) {
     return event;
 }
 
-void queueButton(Uint8 type, Button button) {
+void queueButton(EventType type, Button button) {
     if (pendingCount < pendingLimit) pending[pendingCount++] = buttonEvent(type, button);
 }
 

@@ -117,6 +117,12 @@ std::string findDataFile(const char* name);
 std::string bestScorePath();
 std::string oldBestScorePath();
 
+// A decoded picture made ready to draw on the screen: in the screen's
+// format, every pixel of the key colour transparent (a key with any negative
+// component means none). The decoded picture stays the caller's; returns
+// null when it cannot be converted.
+SDL_Surface* preparePicture(SDL_Surface* decoded, int keyRed, int keyGreen, int keyBlue);
+
 // Before the video mode opens: the window's icon, a crisp scale that fits
 // the desktop (a desktop's window only).
 void prepareWindow();

@@ -1,0 +1,28 @@
+# The web build's page: the game compiled to WebAssembly, its font and music
+# in a data package beside it, and a page that shows the canvas. Everything
+# lands in build-web/page/, ready for any static web host.
+
+# The embedding tool runs under node at build time, on the real file system;
+# its WebAssembly goes inside its script, which node then need not fetch.
+target_link_options(embed PRIVATE -sNODERAWFS=1 -sENVIRONMENT=node -sSINGLE_FILE=1 -sALLOW_MEMORY_GROWTH=1)
+
+set(WEB_PAGE_DIR ${CMAKE_CURRENT_BINARY_DIR}/page)
+set_target_properties(holdtheline PROPERTIES
+  OUTPUT_NAME index SUFFIX ".html" RUNTIME_OUTPUT_DIRECTORY ${WEB_PAGE_DIR})
+set(WEB_SHELL ${CMAKE_CURRENT_SOURCE_DIR}/web/shell.html)
+set_property(TARGET holdtheline APPEND PROPERTY LINK_DEPENDS ${WEB_SHELL})
+target_link_options(holdtheline PRIVATE
+  # The screens and the mission wait in loops of their own; asyncify lets
+  # each wait hand the browser its turn.
+  -sASYNCIFY
+  -sASYNCIFY_STACK_SIZE=65536
+  -sALLOW_MEMORY_GROWTH=1
+  -sMINIFY_HTML=0
+  -lidbfs.js
+  "SHELL:--shell-file ${WEB_SHELL}"
+  "SHELL:--preload-file ${CMAKE_CURRENT_SOURCE_DIR}/data/comic.ttf@/comic.ttf"
+  "SHELL:--preload-file ${CMAKE_CURRENT_SOURCE_DIR}/data/music/pista2.ogg@/music/pista2.ogg")
+# The tab's icon, so the page asks for nothing it does not have.
+add_custom_command(TARGET holdtheline POST_BUILD
+  COMMAND ${CMAKE_COMMAND} -E copy_if_different ${CMAKE_CURRENT_SOURCE_DIR}/data/icons/holdtheline-32.png
+          ${WEB_PAGE_DIR}/icon.png)

@@ -1,0 +1,15 @@
+// Pictures made ready for the screen where SDL keeps colour keys: the
+// handheld and a desktop.
+#include "platform/platform.h"
+
+SDL_Surface* preparePicture(SDL_Surface* decoded, int keyRed, int keyGreen, int keyBlue) {
+    SDL_Surface* picture = SDL_DisplayFormat(decoded);
+    if (picture && keyRed >= 0 && keyGreen >= 0 && keyBlue >= 0) {
+        // Matched after conversion: every colour that becomes the same
+        // 16-bit value as the key is transparent too.
+        const Uint32 key = SDL_MapRGB(picture->format, static_cast<Uint8>(keyRed), static_cast<Uint8>(keyGreen),
+                                      static_cast<Uint8>(keyBlue));
+        SDL_SetColorKey(picture, SDL_SRCCOLORKEY, key);
+    }
+    return picture;
+}

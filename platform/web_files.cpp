@@ -1,0 +1,58 @@
+// Where the web build finds its data and keeps the best score: the font and
+// the music come with the page in its data package, at the root of the
+// program's file system; the best score lives in the browser's IndexedDB,
+// mounted as a folder, and outlives a reload.
+#include <emscripten.h>
+#include <unistd.h>
+
+#include <string>
+
+#include "platform/platform.h"
+#include "platform/web_platform.h"
+
+namespace {
+
+// The folder whose files the browser keeps.
+constexpr const char* savedFolder = "/saved";
+
+// Mounts the kept folder and waits (the game's code is suspended meanwhile)
+// until the browser hands its files back. From then on the folder is written
+// back to the browser's storage once a second when it changed, and when the
+// page is left.
+EM_ASYNC_JS(void, mountSavedFolder, (const char* folder), {
+    var path = UTF8ToString(folder);
+    FS.mkdir(path);
+    FS.mount(IDBFS, {}, path);
+    await new Promise(function(resolve) {
+        FS.syncfs(true, function(error) {
+            if (error) console.warn('holdtheline: the saved best score could not be read back', error);
+            resolve();
+        });
+    });
+    var writing = false;
+    function writeBack() {
+        if (writing) return;
+        writing = true;
+        FS.syncfs(false, function(error) {
+            writing = false;
+            if (error) console.warn('holdtheline: the best score could not be kept', error);
+        });
+    }
+    setInterval(writeBack, 1000);
+    window.addEventListener('pagehide', writeBack);
+});
+
+}  // namespace
+
+void loadSavedFiles() { mountSavedFolder(savedFolder); }
+
+// The data package puts every file at the root, where the working folder is.
+std::string findDataFile(const char* name) {
+    if (access(name, R_OK) != 0) reportProblem("%s is missing from the page's data; playing without it", name);
+    return name;
+}
+
+std::string bestScorePath() { return std::string(savedFolder) + "/partida"; }
+
+// A browser never had an older version of the game.
+std::string oldBestScorePath() { return ""; }

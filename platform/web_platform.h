@@ -1,0 +1,10 @@
+// What the browser's platform files share: the storage for the files the
+// game keeps (the best score), and the gamepad's layout.
+#pragma once
+
+// Brings back the kept files before the game reads them, and keeps writing
+// them back to the browser's storage from then on.
+void loadSavedFiles();
+
+// Makes the pad's buttons those of the browser's standard gamepad layout.
+void useBrowserPadLayout();

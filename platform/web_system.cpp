@@ -1,0 +1,77 @@
+// The browser's start-up, messages and sound: the saved files come back
+// from the browser's storage before the game reads them, and the sound
+// starts on the player's first key or click, as browsers require.
+#include <emscripten.h>
+
+#include <cstdarg>
+#include <cstdio>
+
+#include "assets/catalogue.h"
+#include "platform/platform.h"
+#include "platform/web_platform.h"
+
+namespace {
+
+// A browser keeps an audio context silent until the page is touched; the
+// first key, click or tap wakes it, whichever comes first.
+EM_JS(void, wakeSoundOnFirstTouch, (), {
+    function wake() {
+        if (typeof SDL !== 'undefined' && SDL.audioContext && SDL.audioContext.state === 'suspended')
+            SDL.audioContext.resume();
+        ['keydown', 'mousedown', 'touchstart'].forEach(function(type) {
+            window.removeEventListener(type, wake, true);
+        });
+    }
+    ['keydown', 'mousedown', 'touchstart'].forEach(function(type) {
+        window.addEventListener(type, wake, true);
+    });
+});
+
+// The browser's SDL draws texts with the page's fonts, asking for the font by
+// the file name the game opens ("comic.ttf"): the game's own font, from the
+// page's data, is given to the page under that name before any text is drawn.
+EM_ASYNC_JS(void, givePageTheFont, (const char* file), {
+    var name = UTF8ToString(file);
+    try {
+        var face = new FontFace(name, FS.readFile('/' + name));
+        await face.load();
+        document.fonts.add(face);
+    } catch (error) {
+        console.warn('holdtheline: ' + name + ' could not be used; texts fall back to the browser font', error);
+    }
+});
+
+}  // namespace
+
+void initPlatform() {
+    loadSavedFiles();
+    givePageTheFont(assets::fontFile);
+    wakeSoundOnFirstTouch();
+    useBrowserPadLayout();
+}
+
+// An error in the browser's console (the library's own notes on stderr are
+// only warnings there).
+void reportProblem(const char* format, ...) {
+    char line[512];
+    std::va_list arguments;
+    va_start(arguments, format);
+    std::vsnprintf(line, sizeof line, format, arguments);
+    va_end(arguments);
+    EM_ASM(console.error('holdtheline: ' + UTF8ToString($0)), line);
+}
+
+// The browser's mixer plays through Web Audio, which every browser that runs
+// the page has: there is nothing quieter to fall back to.
+bool fallBackToSilentAudio(const char* error) {
+    reportProblem("no sound (%s)", error);
+    return false;
+}
+
+// The page stays as it is when the player leaves the menu.
+void handOverToLauncher() {}
+
+// A page has no command line, and no settings file: the desktop's defaults.
+int handleCommandLine(int, char**) { return -1; }
+
+int startingVolume() { return -1; }

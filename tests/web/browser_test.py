@@ -1,0 +1,132 @@
+#!/usr/bin/python3
+"""The web build played in a real browser: serves the built page, drives it
+in headless chromium through the DevTools protocol, presses Return on the
+title menu and fire on the briefing, and compares the canvas on the title
+menu, the briefing and mission 1's first frame with the desktop build's own
+frames of the same moments. Fails on any console error, and when the page
+does not reach the mission within a few seconds.
+
+  browser_test.py PAGE_FOLDER REFERENCE_FOLDER OUTPUT_FOLDER
+
+REFERENCE_FOLDER holds title.ppm, briefing.ppm and mission1.ppm (written by
+web_reference_frames); the canvas frames, any difference pictures and the
+figures (download size, time to the title menu) land in OUTPUT_FOLDER.
+"""
+import functools
+import http.server
+import os
+import sys
+import threading
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import devtools  # noqa: E402
+import frames  # noqa: E402
+
+# Loading the page, compiling the game and reaching the title menu; then each
+# screen after its key.
+TITLE_TIMEOUT = 10.0
+SCREEN_TIMEOUT = 5.0
+# From the page's load to mission 1's first frame, keys included.
+MISSION_DEADLINE = 10.0
+
+# Mission 1's soldiers come in along the left edge at random heights, and
+# the browser's random numbers are not the desktop's: that strip is left out
+# of the first frame's comparison.
+RANDOM_ENTRY_STRIP = (0, 0, 16, 240)
+
+RETURN = dict(key="Enter", code="Enter", keyCode=13, text="\r")
+FIRE = dict(key=" ", code="Space", keyCode=32, text=" ")
+
+
+def serve(folder):
+    handler = functools.partial(QuietHandler, directory=folder)
+    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+    threading.Thread(target=server.serve_forever, daemon=True).start()
+    return server
+
+
+class QuietHandler(http.server.SimpleHTTPRequestHandler):
+    extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map, ".wasm": "application/wasm"}
+
+    def log_message(self, *args):
+        pass
+
+
+def wait_for_frame(page, reference, timeout, name, out):
+    """Reads the canvas until it shows `reference`; returns the seconds it took."""
+    start = time.monotonic()
+    canvas = None
+    while time.monotonic() - start < timeout:
+        canvas = page.canvas()
+        if canvas and frames.matches(canvas, reference):
+            frames.write_png(os.path.join(out, name + ".png"), canvas)
+            return time.monotonic() - start
+        time.sleep(0.05)
+    if canvas:
+        frames.write_png(os.path.join(out, name + ".png"), canvas)
+        frames.write_difference(os.path.join(out, name + "-difference.png"), canvas, reference)
+        raise AssertionError(f"{name}: the canvas never showed the desktop's frame in {timeout} s: "
+                             f"{frames.describe(canvas, reference)} (see {out})")
+    raise AssertionError(f"{name}: no canvas in {timeout} s")
+
+
+def first_changed_frame(page, before, name, out):
+    """With the page's clock paused, lets it run a millisecond at a time until
+    the canvas changes: the first frame drawn, before the next one starts."""
+    for _ in range(2000):
+        page.advance_clock(1)
+        canvas = page.canvas()
+        if canvas and canvas != before:
+            frames.write_png(os.path.join(out, name + ".png"), canvas)
+            return canvas
+    raise AssertionError(f"{name}: the canvas did not change in 2 s of the page's time")
+
+
+def download_size(folder):
+    return sum(os.path.getsize(os.path.join(folder, f)) for f in os.listdir(folder))
+
+
+def main(page_folder, reference_folder, out):
+    os.makedirs(out, exist_ok=True)
+    references = {n: frames.read_ppm(os.path.join(reference_folder, n + ".ppm"))
+                  for n in ("title", "briefing", "mission1")}
+    server = serve(page_folder)
+    url = f"http://127.0.0.1:{server.server_address[1]}/index.html"
+    with devtools.Browser() as browser:
+        page = browser.page()
+        loaded = time.monotonic()
+        page.navigate(url)
+        to_title = wait_for_frame(page, references["title"], TITLE_TIMEOUT, "title", out)
+        page.press(**RETURN)
+        wait_for_frame(page, references["briefing"], SCREEN_TIMEOUT, "briefing", out)
+        briefing = page.canvas()
+        page.pause_clock()
+        page.press(**FIRE)
+        mission = first_changed_frame(page, briefing, "mission1", out)
+        to_mission = time.monotonic() - loaded
+        page.screenshot(os.path.join(out, "page.png"))
+        errors = page.errors()
+    server.shutdown()
+    failures = list(errors)
+    if not frames.matches(mission, references["mission1"], [RANDOM_ENTRY_STRIP]):
+        frames.write_difference(os.path.join(out, "mission1-difference.png"), mission, references["mission1"])
+        failures.append("mission1: the first frame differs from the desktop's: "
+                        + frames.describe(mission, references["mission1"], [RANDOM_ENTRY_STRIP]))
+    if to_mission > MISSION_DEADLINE:
+        failures.append(f"the mission was reached after {to_mission:.1f} s (at most {MISSION_DEADLINE} s)")
+    figures = (f"download {download_size(page_folder)} bytes; title menu {to_title:.2f} s after load; "
+               f"mission 1 {to_mission:.2f} s after load")
+    with open(os.path.join(out, "figures.txt"), "w") as f:
+        f.write(figures + "\n")
+    print(figures)
+    for failure in failures:
+        print("FAIL:", failure, file=sys.stderr)
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    if len(sys.argv) != 4:
+        print(__doc__, file=sys.stderr)
+        sys.exit(2)
+    sys.exit(main(*sys.argv[1:]))
