@@ -132,8 +132,9 @@ TEST_F(TooLargeFont, IsClosedAndLeftEmptyWithOneLineSaid) {
     huge = nullptr;  // closed by the check
     EXPECT_EQ(smallFont, nullptr);
     EXPECT_EQ(largeFont, font) << "a font that fits stays open";
-    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
-    EXPECT_NE(said.find("comic.ttf"), std::string::npos) << said;
+    // A desktop says it in one line; the handheld has nobody to tell.
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), HTL_TELLS_THE_PLAYER) << said;
+    if (HTL_TELLS_THE_PLAYER) EXPECT_NE(said.find("comic.ttf"), std::string::npos) << said;
     drawText(screen, smallFont, 10, 10, 0, 0, 0, "0123");
     EXPECT_TRUE(screenUntouched()) << "texts of the dropped font are left out";
 }
@@ -147,7 +148,7 @@ TEST_F(TooLargeFont, BothDamagedSaysItOnce) {
     huge = nullptr;
     EXPECT_EQ(smallFont, nullptr);
     EXPECT_EQ(largeFont, nullptr);
-    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), HTL_TELLS_THE_PLAYER) << said;
 }
 
 TEST_F(TooLargeFont, FontsThatFitOrAreMissingSayNothing) {

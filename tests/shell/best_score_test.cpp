@@ -151,13 +151,15 @@ TEST_F(BestScoreFile, AFileThatCannotBeReadIsNeverReplaced) {
     const std::string said = testing::internal::GetCapturedStderr();
     EXPECT_EQ(bestScore, 21);
     EXPECT_TRUE(fs::is_directory(file + "/inside")) << "left alone";
-    EXPECT_NE(said.find("cannot read the best score in " + file), std::string::npos) << said;
+    if (HTL_TELLS_THE_PLAYER) EXPECT_NE(said.find("cannot read the best score in " + file), std::string::npos) << said;
 }
 
 // A folder that cannot take files (its place is an ordinary file): nothing is
 // saved, nothing changes, and the next save, once the folder can be made,
 // succeeds.
 TEST_F(BestScoreFile, FailedSaveChangesNothingAndTheNextOneTriesAgain) {
+    if (oldBestScorePath().empty())
+        GTEST_SKIP() << "the handheld keeps the file in its working folder, which the folder test below covers";
     const fs::path blocked = dir / "blocked";
     std::ofstream(blocked).put('x');
     setenv("XDG_DATA_HOME", blocked.c_str(), 1);
@@ -201,7 +203,7 @@ TEST_F(BestScoreFile, SomethingLeftWhereTheNewFileGoes) {
         const std::string said = testing::internal::GetCapturedStderr();
         EXPECT_EQ(stored(), littleEndian(c.expected)) << c.name;
         EXPECT_EQ(bestScore, c.expected) << c.name;
-        EXPECT_EQ(said.empty(), c.expected == 80) << c.name << ": " << said;
+        EXPECT_EQ(said.empty(), c.expected == 80 || !HTL_TELLS_THE_PLAYER) << c.name << ": " << said;
         if (c.filled) EXPECT_TRUE(fs::exists(temporary + "/kept")) << c.name;
     }
 }
@@ -248,7 +250,7 @@ TEST_F(BestScoreFile, AFileWithoutReadPermissionKeepsItsBest) {
     ASSERT_EQ(run.status, 0);
     fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
     EXPECT_EQ(stored(), (Bytes{57, 0, 0, 0}));
-    EXPECT_NE(run.said.find("cannot read the best score"), std::string::npos) << run.said;
+    if (HTL_TELLS_THE_PLAYER) EXPECT_NE(run.said.find("cannot read the best score"), std::string::npos) << run.said;
     EXPECT_FALSE(fs::exists(file + ".new"));
 }
 
@@ -275,7 +277,7 @@ TEST_F(BestScoreFile, AFolderWithoutWritePermissionKeepsTheBestAndSaysSo) {
     ASSERT_EQ(run.status, 0);
     fs::permissions(folder(), fs::perms::owner_all);
     EXPECT_EQ(stored(), (Bytes{57, 0, 0, 0}));
-    EXPECT_NE(run.said.find("cannot save the best score"), std::string::npos) << run.said;
+    if (HTL_TELLS_THE_PLAYER) EXPECT_NE(run.said.find("cannot save the best score"), std::string::npos) << run.said;
 }
 
 }  // namespace
