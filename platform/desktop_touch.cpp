@@ -6,6 +6,7 @@
 #include <climits>
 #include <cstdlib>
 
+#include "platform/desktop_input.h"
 #include "platform/desktop_pointer.h"
 #include "platform/platform.h"
 
@@ -65,18 +66,18 @@ void forgetPointerSamples() {
     lastSample = {};
 }
 
-int openTouchDevice() {
+int openDesktopTouchDevice() {
     if (const char* path = std::getenv("HTL_TOUCH_DEVICE")) return open(path, O_RDONLY | O_NOCTTY);
     return pointerDevice;
 }
 
-int readTouchDevice(int device, unsigned char* buffer, int size) {
+int readDesktopTouchDevice(int device, unsigned char* buffer, int size) {
     if (device != pointerDevice) return static_cast<int>(read(device, buffer, static_cast<size_t>(size)));
     encode(nextPointerSample(), buffer, size);
     return size < touchSampleSize ? size : touchSampleSize;
 }
 
-bool touchDeviceGivesPixels(int device) { return device == pointerDevice; }
+bool desktopTouchGivesPixels(int device) { return device == pointerDevice; }
 
 const char* touchCalibrationPath() {
     const char* path = std::getenv("HTL_POINTERCAL");

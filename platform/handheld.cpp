@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include "platform/platform.h"
+#include "platform/replay.h"
 
 namespace {
 void (*quitHandler)() = nullptr;
@@ -60,3 +61,12 @@ std::string oldBestScorePath() { return ""; }
 void setWindowIcon() {}
 
 void watchDisplayConnection() {}
+
+// The handheld has no command line, so nothing is recorded or played back.
+void watchGameState(GameSummary (*)()) {}
+
+uint32_t chooseGameSeed(uint32_t clockSeed) { return clockSeed; }
+
+bool replayIsTimed() { return false; }
+
+int finishReplay(GameEnd) { return 0; }
