@@ -309,7 +309,7 @@ bool endsAsRecorded(GameEnd end, const GameSummary& summary) {
 
 void reportTimedemo(const GameSummary& summary) {
     const double seconds =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - firstFrameTime).count();
+        frames == 0 ? 0.0 : std::chrono::duration<double>(std::chrono::steady_clock::now() - firstFrameTime).count();
     std::printf("timedemo %s: %u frames in %.3f s, %.0f frames per second; score %d, total score %d\n", playedPath,
                 frames, seconds, seconds > 0 ? frames / seconds : 0.0, summary.score, summary.totalScore);
 }
@@ -405,6 +405,8 @@ uint32_t chooseGameSeed(uint32_t clockSeed) {
     write(header, replay::encodeHeader(header, HTL_VERSION, seed));
     return seed;
 }
+
+bool playingBack() { return mode == Mode::play; }
 
 bool replayIsTimed() { return mode == Mode::play && timed; }
 

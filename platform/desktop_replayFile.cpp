@@ -15,10 +15,12 @@ struct Cursor {
     size_t size;
     size_t offset;
     bool ok;
+    bool ranOut = false;  // failed for want of bytes, not for wrong ones
 
     unsigned char byte() {
         if (offset >= size) {
             ok = false;
+            ranOut = true;
             return 0;
         }
         return data[offset++];
@@ -194,7 +196,7 @@ Contents checkRecording(const unsigned char* data, size_t size) {
         const unsigned char tag = rest.byte();
         Record partial{};
         partial.tag = static_cast<Tag>(tag);
-        const bool cutShort = knownTag(tag) && (readFields(rest, partial), !rest.ok);
+        const bool cutShort = knownTag(tag) && (readFields(rest, partial), rest.ranOut);
         contents.problem = cutShort ? Problem::truncated : Problem::damaged;
         return contents;
     }

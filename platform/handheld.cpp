@@ -67,6 +67,8 @@ void watchGameState(GameSummary (*)()) {}
 
 uint32_t chooseGameSeed(uint32_t clockSeed) { return clockSeed; }
 
+bool playingBack() { return false; }
+
 bool replayIsTimed() { return false; }
 
 int finishReplay(GameEnd) { return 0; }

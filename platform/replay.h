@@ -19,6 +19,10 @@ void watchGameState(GameSummary (*summarise)());
 // is played back, otherwise `clockSeed`, which a recording then keeps.
 uint32_t chooseGameSeed(uint32_t clockSeed);
 
+// True while a recorded game is played back: it is not the player's own
+// game, so their best score is left alone.
+bool playingBack();
+
 // True while a recording is played as fast as it goes (no frame pacing).
 bool replayIsTimed();
 
