@@ -56,6 +56,30 @@ protected:
         return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, contents(out), contents(said)};
     }
 
+    // The game started with `arguments`; once `file` has grown to `size`
+    // bytes, it is sent SIGTERM (a background job of a script ignores
+    // SIGINT), and its status is taken.
+    GameRun runInBackground(const std::string& arguments, const std::string& file, size_t size) const {
+        const fs::path out = dir / "out", said = dir / "said", script = dir / "in-background.sh";
+        std::ofstream(script) << "'" << HTL_GAME_BINARY << "' " << arguments << " >'" << out.string() << "' 2>'"
+                              << said.string() << "' &\n"
+                              << "game=$!\n"
+                              << "for i in $(seq 600); do\n"
+                              << "    [ \"$(stat -c %s '" << file << "' 2>/dev/null || echo 0)\" -ge " << size
+                              << " ] && break\n"
+                              << "    sleep 0.1\n"
+                              << "done\n"
+                              << "kill -TERM $game\n"
+                              << "wait $game\n";
+        const std::string command = "cd '" + dir.string() + "' && env -u HTL_DATA_DIR XDG_DATA_HOME='" +
+                                    dir.string() +
+                                    "/data' SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy SDL12COMPAT_WINDOW_SCALING=1 "
+                                    "sh '" +
+                                    script.string() + "'";
+        const int raw = std::system(command.c_str());
+        return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, contents(out), contents(said)};
+    }
+
     std::string write(const std::string& name, const Bytes& bytes) const {
         const fs::path path = dir / name;
         std::ofstream file(path, std::ios::binary);
@@ -223,11 +247,15 @@ TEST_F(RecordedGameProgram, AnEndThatDiffersEndsWithStatusThree) {
         << result.said;
 }
 
-// The title menu waits; SIGINT is the player's quit request. The file ends
-// with the quit and a trailer, and plays back to the same quit.
+// The title menu waits; SIGTERM is a quit request, sent once the
+// start-up has opened the touch panel (its record is in the file), by when
+// SDL turns the signal into a quit request. The file ends with the quit and
+// a trailer, and plays back to the same quit.
 TEST_F(RecordedGameProgram, AGameEndedByAQuitRequestPlaysBackToTheSameEnd) {
     const std::string path = (dir / "quit.htlgame").string();
-    const GameRun recorded = run("--record '" + path + "'", 2);
+    unsigned char header[64];
+    const size_t started = replay::encodeHeader(header, HTL_VERSION, 0) + 2;  // and the touch panel's record
+    const GameRun recorded = runInBackground("--record '" + path + "'", path, started);
     EXPECT_EQ(recorded.status, 0) << recorded.said;
     const Bytes bytes = testing_support::readFile(path);
     const replay::Contents contents = replay::checkRecording(bytes.data(), bytes.size());
