@@ -16,6 +16,8 @@ Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$scratch/display" 2>/de
 server=$!
 for _ in $(seq 50); do [ -s "$scratch/display" ] && break; sleep 0.1; done
 export DISPLAY=":$(cat "$scratch/display")"
+# A real window on that display, whatever driver the test run chose for the others.
+unset SDL_VIDEODRIVER
 
 (cd "$scratch" && { XDG_DATA_HOME="$scratch/data" SDL_AUDIODRIVER=dummy timeout 90 "$game" 2>"$scratch/said" && echo 0 || echo $?; } >"$scratch/status") &
 game_run=$!
