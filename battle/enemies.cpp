@@ -1,10 +1,10 @@
 #include "battle/enemies.h"
 
-#include <cstdlib>
 
 #include "battle/animation.h"
 #include "battle/events.h"
 #include "battle/lanes.h"
+#include "battle/random.h"
 #include "battle/shooting.h"
 #include "graphics/images.h"
 #include "shell/gameState.h"
@@ -40,8 +40,8 @@ void respawnEnemy(Actor& enemy) {
     // same update turns it.
     enemy.facing = 1;
     // The lane is always drawn before the row.
-    const Lane& lane = mission.lanes[std::rand() % mission.count];
-    enemy.y = std::rand() % entryRowCount + entryRowTop;
+    const Lane& lane = mission.lanes[nextRandom() % mission.count];
+    enemy.y = nextRandom() % entryRowCount + entryRowTop;
     enemy.x = lane.x;
     enemy.direction = lane.direction;
     (lane.direction == 1 ? enemy.maxX : enemy.minX) = lane.baseLine;

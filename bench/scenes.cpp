@@ -9,6 +9,7 @@
 #include <cstring>
 #include <string>
 
+#include "battle/random.h"
 #include "assets/loadAssets.h"
 #include "battle/events.h"
 #include "battle/pools.h"
@@ -70,7 +71,7 @@ void openGame() {
     smallFont = TTF_OpenFont(font.c_str(), 11);
     largeFont = TTF_OpenFont(font.c_str(), 14);
     loadAssets();
-    std::srand(7);
+    seedRandom(7);
 }
 
 void closeGame() {

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "platform/desktop_buttons.h"
+#include "platform/desktop_input.h"
 #include "platform/desktop_pointer.h"
 #include "platform/keymap.h"
 #include "platform/platform.h"
@@ -139,7 +140,7 @@ void releaseConsoleButton(Button button) {
     if (heldCount[button] > 0 && --heldCount[button] == 0) queueButton(SDL_JOYBUTTONUP, button);
 }
 
-int pollEvent(SDL_Event* event) {
+int pollDesktopEvent(SDL_Event* event) {
     SDL_Event raw;
     while (pendingCount == 0) {
         if (!SDL_PollEvent(&raw)) return 0;
@@ -151,9 +152,9 @@ int pollEvent(SDL_Event* event) {
     return takePending(event) ? 1 : 0;
 }
 
-void updateButtons() { SDL_JoystickUpdate(); }
+void updateDesktopButtons() { SDL_JoystickUpdate(); }
 
-int buttonHeld(SDL_Joystick*, int button) {
+int desktopButtonHeld(int button) {
     return button >= 0 && button < buttonLimit && heldCount[button] > 0 ? 1 : 0;
 }
 

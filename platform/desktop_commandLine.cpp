@@ -8,6 +8,7 @@
 #include <cstring>
 #include <string>
 
+#include "platform/desktop_replay.h"
 #include "platform/desktop_settings.h"
 #include "platform/platform.h"
 
@@ -17,18 +18,24 @@
 
 namespace {
 
-constexpr const char* usage = "usage: holdtheline [--help] [--version] [--write-settings]\n";
+constexpr const char* usage =
+    "usage: holdtheline [--help] [--version] [--write-settings]\n"
+    "                   [--record FILE | --play FILE | --timedemo FILE]\n";
 
 constexpr const char* help =
     "Hold the Line: hold the base against soldiers, a jeep and a tank for four missions.\n"
     "\n"
     "Options:\n"
-    "  --help      show this text and leave\n"
-    "  --version   show the game's version and leave\n"
-    "  --write-settings\n"
-    "              write the default settings, each line explained, to\n"
-    "              $XDG_CONFIG_HOME/holdtheline/settings.ini (~/.config/...) when\n"
-    "              there is no such file yet, and leave\n"
+    "  --help             show this text and leave\n"
+    "  --version          show the game's version and leave\n"
+    "  --write-settings   write the default settings, each line explained, to\n"
+    "                     $XDG_CONFIG_HOME/holdtheline/settings.ini (~/.config/...)\n"
+    "                     when there is no such file yet, and leave\n"
+    "  --record FILE      play as usual and record the game in FILE\n"
+    "  --play FILE        watch the game recorded in FILE (only quitting is up to you)\n"
+    "  --timedemo FILE    play the recorded game as fast as it goes and say how fast\n"
+    "                     (SDL_VIDEODRIVER=dummy for no window); exit status 3 when\n"
+    "                     the game does not end as recorded, 2 when FILE is unreadable\n"
     "\n"
     "Controls (keyboard / gamepad):\n"
     "  aim                  arrow keys or numpad 1-9 / d-pad or left stick\n"
@@ -70,10 +77,39 @@ int writeSettings() {
     return 0;
 }
 
+int recordTo(const char* path) { return recordGame(path); }
+int watch(const char* path) { return playBackGame(path, false); }
+int timeGame(const char* path) { return playBackGame(path, true); }
+
+// The options that name a recorded game; at most one of them is given.
+struct GameFileOption {
+    const char* name;
+    int (*start)(const char* path);  // -1 to play, else the exit status
+};
+constexpr GameFileOption gameFileOptions[] = {{"--record", recordTo}, {"--play", watch}, {"--timedemo", timeGame}};
+
+const GameFileOption* gameFileOption(const char* argument) {
+    for (const GameFileOption& option : gameFileOptions)
+        if (std::strcmp(argument, option.name) == 0) return &option;
+    return nullptr;
+}
+
 }  // namespace
 
 int handleCommandLine(int argc, char** argv) {
+    const GameFileOption* chosen = nullptr;
+    const char* gameFile = nullptr;
     for (int i = 1; i < argc; ++i) {
+        if (const GameFileOption* option = gameFileOption(argv[i])) {
+            if (chosen || i + 1 >= argc) {
+                std::fprintf(stderr, "holdtheline: %s\n%s",
+                             chosen ? "only one recorded game at a time" : "a recorded game's FILE is missing", usage);
+                return 2;
+            }
+            chosen = option;
+            gameFile = argv[++i];
+            continue;
+        }
         if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
             std::fputs(usage, stdout);
             std::fputs(help, stdout);
@@ -87,5 +123,5 @@ int handleCommandLine(int argc, char** argv) {
         std::fprintf(stderr, "holdtheline: unknown option '%s'\n%s", argv[i], usage);
         return 2;
     }
-    return -1;
+    return chosen ? chosen->start(gameFile) : -1;
 }

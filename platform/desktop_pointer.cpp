@@ -5,6 +5,7 @@
 #include <array>
 
 #include "platform/desktop_buttons.h"
+#include "platform/desktop_input.h"
 #include "platform/desktop_pointer.h"
 #include "platform/platform.h"
 
@@ -77,7 +78,7 @@ void forgetPointer() {
     firing = false;
 }
 
-bool takePointerMove(int* x, int* y) {
+bool takeDesktopPointerMove(int* x, int* y) {
     if (!lastMove.pending) return false;
     lastMove.pending = false;
     *x = lastMove.x;

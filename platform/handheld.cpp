@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "platform/platform.h"
+#include "platform/replay.h"
 
 namespace {
 
@@ -87,3 +88,14 @@ void setRedrawHandler(void (*)()) {}
 const char* controlsLine() { return nullptr; }
 
 int startingVolume() { return -1; }
+
+// The handheld has no command line, so nothing is recorded or played back.
+void watchGameState(GameSummary (*)()) {}
+
+uint32_t chooseGameSeed(uint32_t clockSeed) { return clockSeed; }
+
+bool playingBack() { return false; }
+
+bool replayIsTimed() { return false; }
+
+int finishReplay(GameEnd) { return 0; }

@@ -1,4 +1,4 @@
-// Waiting for an event, the same on every platform.
+// Waiting for an event on the handheld.
 #include "platform/platform.h"
 
 int waitEvent(SDL_Event* event) {

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "platform/platform.h"
+#include "platform/replay.h"
 #include "shell/gameState.h"
 
 bool bestScoreLoaded = false;
@@ -111,6 +112,8 @@ StoredBest readStoredBest() {
 void loadBestScore() { readStoredBest(); }
 
 void saveBestScore() {
+    // A recorded game played back is not the player's: their best stays.
+    if (playingBack()) return;
     // A stored best is never compared against the start value 0, nor lowered,
     // and one that could not be read is never written over.
     if (!bestScoreLoaded && readStoredBest() == StoredBest::unreadable) return;

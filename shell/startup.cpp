@@ -11,11 +11,14 @@
 #include "assets/catalogue.h"
 #include "assets/loadAssets.h"
 #include "audio/sound.h"
+#include "battle/random.h"
 #include "graphics/images.h"
 #include "graphics/text.h"
 #include "input/touch.h"
 #include "platform/platform.h"
+#include "platform/replay.h"
 #include "shell/gameState.h"
+#include "shell/gameSummary.h"
 #include "shell/missionLoop.h"
 #include "shell/screens.h"
 #include "shell/titleMenu.h"
@@ -34,7 +37,7 @@ void closeLibraries() {
 // Closing the window or Ctrl-C, on any screen: leave as the menu's exit does.
 void quitToDesktop() {
     closeLibraries();
-    std::exit(0);
+    std::exit(finishReplay(GameEnd::quit));
 }
 
 // The mixer's thread must be stopped before the program returns, or it can
@@ -58,7 +61,8 @@ void openFonts() {
 
 // Returns 0 when everything the game needs is open, else the exit status.
 int openLibraries() {
-    std::srand(static_cast<unsigned>(std::time(nullptr)));
+    // Seeded from the clock, unless a recorded game is played back.
+    seedRandom(chooseGameSeed(static_cast<uint32_t>(std::time(nullptr))));
     initPlatform();
     SDL_Init(SDL_INIT_TIMER | SDL_INIT_AUDIO | SDL_INIT_VIDEO | SDL_INIT_JOYSTICK);
     SDL_WM_SetCaption("Hold the Line", "Hold the Line");
@@ -104,8 +108,10 @@ int runGame() {
     if (const int status = openLibraries(); status != 0) return status;
     setQuitHandler(quitToDesktop);
     setRedrawHandler(flipScreen);
+    watchGameState(summariseGame);
+    if (replayIsTimed()) missionFrameDelay = 0;
     playRuns();
     closeLibraries();
     handOverToLauncher();
-    return 0;
+    return finishReplay(GameEnd::menuExit);
 }

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <set>
 
+#include "battle/random.h"
 #include "battle/enemies.h"
 #include "battle/events.h"
 #include "battle/lanes.h"
@@ -116,10 +117,10 @@ TEST_F(Enemies, RespawnPicksALaneOfTheMission) {
 
 TEST_F(Enemies, RespawnDrawsTheLaneBeforeTheRow) {
     start(3);
-    std::srand(77);
-    const int laneDraw = std::rand() % 8;
-    const int rowDraw = std::rand() % 200 + 20;
-    std::srand(77);
+    seedRandom(77);
+    const int laneDraw = nextRandom() % 8;
+    const int rowDraw = nextRandom() % 200 + 20;
+    seedRandom(77);
     Actor enemy = greenSoldiers[0];
     enemy.active = 0;
     respawnEnemy(enemy);

@@ -3,13 +3,13 @@
 // when the window is uncovered.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <vector>
 
 #include "audio/sound.h"
 #include "battle/enemies.h"
 #include "battle/events.h"
 #include "battle/pools.h"
+#include "battle/random.h"
 #include "input/buttons.h"
 #include "shell/gameState.h"
 #include "shell/missionLoop.h"
@@ -169,7 +169,7 @@ struct MissionState {
 };
 
 MissionState snapshot() {
-    MissionState state{score, countdown, frameCounter, std::rand(), {}};
+    MissionState state{score, countdown, frameCounter, nextRandom(), {}};
     for (auto* pool : {&blueSoldiers, &greenSoldiers})
         for (const Actor& s : *pool) state.places.insert(state.places.end(), {s.x, s.y, s.action, s.active});
     for (const Actor* v : {&jeep, &tank}) state.places.insert(state.places.end(), {v->x, v->y});
@@ -180,7 +180,7 @@ class Pause : public testing_support::MissionTest {
 protected:
     MissionState play(bool pausing, int pauseButton) {
         testing_support::resetProgramState();
-        std::srand(7);
+        seedRandom(7);
         start(2);
         frames(40);
         if (pausing) {

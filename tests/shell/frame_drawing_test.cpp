@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "battle/random.h"
 #include "assets/loadAssets.h"
 #include "battle/events.h"
 #include "battle/pools.h"
@@ -34,7 +35,7 @@ protected:
     // left-walking ones (drawn mirrored, one pixel column at a time) cut by
     // the screen's left and right edges; then one frame.
     std::vector<Uint32> frameWithMirroredSoldiers(bool composed) {
-        std::srand(3);
+        seedRandom(3);
         start(4);
         if (!composed) releaseBattlefield();
         scrollX = 357;

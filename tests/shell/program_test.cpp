@@ -147,7 +147,11 @@ INSTANTIATE_TEST_SUITE_P(
                       CommandLineCase{"Version", "--version", 0, "holdtheline 1.", ""},
                       CommandLineCase{"UnknownOption", "--fly", 2, "",
                                       "holdtheline: unknown option '--fly'\nusage: holdtheline"},
-                      CommandLineCase{"StrayArgument", "mission4", 2, "", "holdtheline: unknown option 'mission4'"}),
+                      CommandLineCase{"StrayArgument", "mission4", 2, "", "holdtheline: unknown option 'mission4'"},
+                      CommandLineCase{"RecordedGameWithoutFile", "--play", 2, "",
+                                      "holdtheline: a recorded game's FILE is missing\nusage: holdtheline"},
+                      CommandLineCase{"TwoRecordedGames", "--timedemo a.htlgame --record b.htlgame", 2, "",
+                                      "holdtheline: only one recorded game at a time\nusage: holdtheline"}),
     [](const ::testing::TestParamInfo<CommandLineCase>& info) { return std::string(info.param.name); });
 
 // The defaults are written where the game reads them, once: a file that is
@@ -168,7 +172,8 @@ TEST(CommandLineSettings, WritesTheDefaultsOnlyWhereThereIsNoFile) {
 
 TEST(CommandLineHelp, NamesTheControlsAndWhereTheBestScoreIs) {
     const GameRun run = runGame(headless, "--help", 10);
-    for (const char* needed : {"--version", "Space", "Return", "F11", "artillery", "XDG_DATA_HOME", "HTL_DATA_DIR"})
+    for (const char* needed : {"--version", "--record", "--play", "--timedemo", "Space", "Return", "F11", "artillery",
+                               "XDG_DATA_HOME", "HTL_DATA_DIR"})
         EXPECT_NE(run.out.find(needed), std::string::npos) << needed;
 }
 

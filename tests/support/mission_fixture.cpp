@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "battle/random.h"
 #include "audio/sound.h"
 #include "battle/events.h"
 #include "battle/pools.h"
@@ -35,7 +36,7 @@ void resetProgramState() {
 void MissionTest::SetUp() {
     GameTest::SetUp();
     missionFrameDelay = 0;
-    std::srand(1);
+    seedRandom(1);
     resetProgramState();
 }
 

@@ -1,0 +1,16 @@
+// The game's random draws. The numbers are exactly those of glibc's
+// srand/rand (its default additive feedback generator), which the game was
+// first built on, but come from the game's own code: a recorded game then
+// plays back the same on every build and C library.
+#pragma once
+
+#include <cstdint>
+
+// The largest number nextRandom returns, as RAND_MAX on glibc.
+constexpr int32_t randomMax = 2147483647;
+
+// Starts the sequence again from `seed`, as srand(seed) does.
+void seedRandom(uint32_t seed);
+
+// The next number, 0 to randomMax, as rand() gives it after the same seed.
+int32_t nextRandom();

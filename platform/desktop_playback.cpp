@@ -1,0 +1,254 @@
+// Playing a recorded game back: the game is handed the recorded inputs in
+// the passes, frames and touch reads they were taken in; the player's own
+// keys and buttons do nothing but quit. The state's checkpoints and the end
+// are compared with the recording's.
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include "platform/desktop_input.h"
+#include "platform/desktop_replayFile.h"
+#include "platform/desktop_replayParts.h"
+#include "platform/platform.h"
+
+#ifndef HTL_VERSION
+#define HTL_VERSION "unknown"
+#endif
+
+namespace {
+
+using replay::Record;
+using replay::Tag;
+
+std::vector<unsigned char> recording;
+replay::Contents contents{};
+size_t cursor = 0;
+Record upcoming{};
+bool hasUpcoming = false;
+bool timed = false;
+const char* playedPath = "";
+
+uint32_t passes = 0;
+uint32_t frames = 0;
+uint32_t touchReads = 0;
+uint32_t heldMask = 0;
+uint16_t pen[3] = {};
+bool touchPanel = false;
+
+bool astray = false;          // the game asked for what the recording does not hold
+bool quitAsRecorded = false;  // the recording's own quit request was made
+bool differed = false;
+uint32_t firstDifferentFrame = 0;
+uint32_t lastMatchingFrame = 0;
+std::chrono::steady_clock::time_point firstFrameTime{};
+
+// The replay's stand-in touch device; never a real descriptor.
+constexpr int replayTouchDevice = 0x7ffffffe;
+// Longest a watched screen waits, whatever the recording says.
+constexpr Uint32 longestWatchedWait = 5000;
+
+void advance() { hasUpcoming = replay::readRecord(recording.data(), recording.size(), cursor, upcoming); }
+
+bool upcomingIs(Tag tag, uint32_t key) { return hasUpcoming && upcoming.tag == tag && upcoming.key == key; }
+
+SDL_Event buttonEvent(const Record& record) {
+    SDL_Event event{};
+    event.type = record.type ? SDL_JOYBUTTONDOWN : SDL_JOYBUTTONUP;
+    event.jbutton.type = event.type;
+    event.jbutton.which = 0;
+    event.jbutton.button = record.button;
+    event.jbutton.state = record.type ? SDL_PRESSED : SDL_RELEASED;
+    return event;
+}
+
+// A quit request goes the way the player's would: through the desktop's
+// input, to the game's quit handler, which ends the program.
+void requestQuit() {
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+    SDL_Event event;
+    while (pollDesktopEvent(&event))
+        if (event.type == SDL_QUIT) break;
+    // Only a game with no quit handler gets here (not the real one).
+    std::exit(finishReplay(GameEnd::quit));
+}
+
+// The player's own keys and buttons are not the game's during playback;
+// only a quit request of theirs acts (inside the desktop's input).
+void dropPlayersInput() {
+    SDL_Event event;
+    while (pollDesktopEvent(&event)) {
+    }
+}
+
+void goAstray() {
+    astray = true;
+    requestQuit();
+}
+
+void quitIfRecordedHere() {
+    if (!upcomingIs(Tag::quit, passes)) return;
+    quitAsRecorded = true;
+    advance();
+    requestQuit();
+}
+
+// A watched screen stays up about as long as it did.
+void waitAsRecorded(Uint32 milliseconds) {
+    if (milliseconds > longestWatchedWait) milliseconds = longestWatchedWait;
+    const Uint32 until = SDL_GetTicks() + milliseconds;
+    while (static_cast<int32_t>(until - SDL_GetTicks()) > 0) {
+        dropPlayersInput();
+        SDL_Delay(10);
+    }
+}
+
+bool readWholeFile(const char* path) {
+    FILE* file = std::fopen(path, "rb");
+    if (!file) return false;
+    unsigned char block[4096];
+    for (size_t got; (got = std::fread(block, 1, sizeof block, file)) > 0;)
+        recording.insert(recording.end(), block, block + got);
+    const bool ok = !std::ferror(file);
+    std::fclose(file);
+    return ok;
+}
+
+bool endsAsRecorded(GameEnd end, const GameSummary& summary) {
+    const replay::Trailer& t = contents.trailer;
+    return !astray && !differed && !hasUpcoming && cursor == contents.trailerStart &&
+           (end == GameEnd::quit) == quitAsRecorded && frames == t.frames && passes == t.passes &&
+           summary.totalScore == t.totalScore && summary.score == t.score && summary.checksum == t.checksum;
+}
+
+void reportTimedemo(const GameSummary& summary) {
+    const double seconds =
+        frames == 0 ? 0.0 : std::chrono::duration<double>(std::chrono::steady_clock::now() - firstFrameTime).count();
+    std::printf("timedemo %s: %u frames in %.3f s, %.0f frames per second; score %d, total score %d\n", playedPath,
+                frames, seconds, seconds > 0 ? frames / seconds : 0.0, summary.score, summary.totalScore);
+}
+
+void reportDifference(const GameSummary& summary) {
+    const replay::Trailer& t = contents.trailer;
+    if (differed)
+        reportProblem("%s: the game played back differs from the recording from frame %u on (it last matched at "
+                      "frame %u); recorded by version %s, this is %s",
+                      playedPath, firstDifferentFrame, lastMatchingFrame, contents.header.gameVersion, HTL_VERSION);
+    else
+        reportProblem("%s: the game played back differs from the recording after frame %u, where it last matched: "
+                      "it ended at frame %u with score %d and total score %d, recorded frame %u with %d and %d",
+                      playedPath, lastMatchingFrame, frames, summary.score, summary.totalScore, t.frames, t.score,
+                      t.totalScore);
+}
+
+}  // namespace
+
+bool openPlayback(const char* path, bool timedemo) {
+    playedPath = path;
+    recording.clear();
+    if (!readWholeFile(path)) {
+        reportProblem("cannot read the recorded game %s: %s", path, std::strerror(errno));
+        return false;
+    }
+    contents = replay::checkRecording(recording.data(), recording.size());
+    if (contents.problem != replay::Problem::none) {
+        reportProblem("%s %s", path, replay::describe(contents.problem));
+        return false;
+    }
+    cursor = contents.header.recordsStart;
+    advance();
+    timed = timedemo;
+    return true;
+}
+
+uint32_t recordedSeed() { return contents.header.seed; }
+
+bool timedPlayback() { return timed; }
+
+int playedPoll(SDL_Event* event) {
+    dropPlayersInput();
+    if (upcomingIs(Tag::event, passes)) {
+        if (event) *event = buttonEvent(upcoming);
+        advance();
+        return 1;
+    }
+    quitIfRecordedHere();
+    ++passes;
+    if (passes > contents.trailer.passes + 1) goAstray();
+    return 0;
+}
+
+int playedWait(SDL_Event* event) {
+    dropPlayersInput();
+    quitIfRecordedHere();
+    if (!upcomingIs(Tag::waitedEvent, passes)) goAstray();
+    const Record record = upcoming;
+    advance();
+    if (!timed) waitAsRecorded(record.value);
+    if (event) *event = buttonEvent(record);
+    return 1;
+}
+
+void playFrame() {
+    // Timed from the first frame: the start-up's loading is not the engine's.
+    if (++frames == 1) firstFrameTime = std::chrono::steady_clock::now();
+    while (hasUpcoming && upcoming.key == frames && (upcoming.tag == Tag::held || upcoming.tag == Tag::checkpoint)) {
+        if (upcoming.tag == Tag::held) {
+            heldMask = upcoming.value;
+        } else if (currentSummary().checksum == upcoming.value) {
+            lastMatchingFrame = frames;
+        } else if (!differed) {
+            differed = true;
+            firstDifferentFrame = frames;
+        }
+        advance();
+    }
+    if (frames > contents.trailer.frames) goAstray();
+}
+
+int playedHeld(int button) {
+    return button >= 0 && button < replay::buttonLimit && (heldMask >> button & 1u) ? 1 : 0;
+}
+
+int playedTouchDevice() {
+    if (hasUpcoming && upcoming.tag == Tag::touchDevice) {
+        touchPanel = upcoming.type == 1;
+        advance();
+    }
+    return touchPanel ? replayTouchDevice : -1;
+}
+
+int playedTouchRead(unsigned char* buffer, int size) {
+    ++touchReads;
+    if (upcomingIs(Tag::touch, touchReads)) {
+        std::memcpy(pen, upcoming.pen, sizeof pen);
+        advance();
+    }
+    for (int i = 0; i < size && i < 6; ++i) buffer[i] = static_cast<unsigned char>(pen[i / 2] >> (8 * (i % 2)));
+    return size < touchSampleSize ? size : touchSampleSize;
+}
+
+// The player's own mouse is dropped with the rest of their input.
+bool playedPointerMove(int* x, int* y) {
+    if (!upcomingIs(Tag::pointer, frames)) return false;
+    *x = upcoming.point[0];
+    *y = upcoming.point[1];
+    advance();
+    return true;
+}
+
+int finishPlayback(GameEnd end) {
+    if (end == GameEnd::quit && !quitAsRecorded && !astray) {
+        std::printf("playback of %s stopped by the player at frame %u\n", playedPath, frames);
+        return 0;
+    }
+    const GameSummary summary = currentSummary();
+    if (timed) reportTimedemo(summary);
+    if (endsAsRecorded(end, summary)) return 0;
+    reportDifference(summary);
+    return 3;
+}

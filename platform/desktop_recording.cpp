@@ -1,0 +1,206 @@
+// Recording a game: every input the game takes is written with the pass,
+// frame or touch read it was taken in, and flushed at once.
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include "platform/desktop_input.h"
+#include "platform/desktop_replayFile.h"
+#include "platform/desktop_replayParts.h"
+#include "platform/platform.h"
+
+#ifndef HTL_VERSION
+#define HTL_VERSION "unknown"
+#endif
+
+namespace {
+
+using replay::Record;
+using replay::Tag;
+
+FILE* output = nullptr;
+uint32_t outputCrc = 0;
+void (*inputScript)(ScriptMoment) = nullptr;
+bool seedFixed = false;
+uint32_t fixedSeed = 0;
+
+// The counters records are keyed by: the passes that found the event queue
+// empty, the mission frames (one buttons update each) and the touch reads.
+uint32_t passes = 0;
+uint32_t frames = 0;
+uint32_t touchReads = 0;
+uint32_t heldMask = 0;  // the console buttons the game sees held this frame
+uint16_t pen[3] = {};   // the last touch sample: pressure, x, y
+
+void write(const unsigned char* bytes, size_t size) {
+    if (!output) return;
+    std::fwrite(bytes, 1, size, output);
+    outputCrc = replay::crc32(outputCrc, bytes, size);
+    // A game that ends by a crash or a kill keeps what was played.
+    std::fflush(output);
+}
+
+void writeRecord(const Record& record) {
+    unsigned char bytes[replay::longestRecord];
+    write(bytes, replay::encodeRecord(record, bytes));
+}
+
+bool isButtonEvent(const SDL_Event& event) {
+    return (event.type == SDL_JOYBUTTONDOWN || event.type == SDL_JOYBUTTONUP) && event.jbutton.button < replay::buttonLimit;
+}
+
+void writeEvent(Tag tag, const SDL_Event& event, uint32_t waited) {
+    if (!isButtonEvent(event)) return;
+    Record record{};
+    record.tag = tag;
+    record.key = passes;
+    record.type = event.type == SDL_JOYBUTTONDOWN ? 1 : 0;
+    record.button = event.jbutton.button;
+    record.value = waited;
+    writeRecord(record);
+}
+
+uint32_t desktopHeldMask() {
+    uint32_t mask = 0;
+    for (int button = 0; button < replay::buttonLimit; ++button)
+        if (desktopButtonHeld(button)) mask |= 1u << button;
+    return mask;
+}
+
+uint16_t sampleField(const unsigned char* buffer, int offset) {
+    return static_cast<uint16_t>(buffer[offset] | buffer[offset + 1] << 8);
+}
+
+}  // namespace
+
+void setInputScript(void (*script)(ScriptMoment)) { inputScript = script; }
+
+void fixRecordingSeed(uint32_t seed) {
+    seedFixed = true;
+    fixedSeed = seed;
+}
+
+bool openRecording(const char* path) {
+    output = std::fopen(path, "wb");
+    if (!output) reportProblem("cannot record to %s: %s", path, std::strerror(errno));
+    return output != nullptr;
+}
+
+uint32_t startRecording(uint32_t clockSeed) {
+    const uint32_t seed = seedFixed ? fixedSeed : clockSeed;
+    unsigned char header[64];
+    write(header, replay::encodeHeader(header, HTL_VERSION, seed));
+    return seed;
+}
+
+int recordedPoll(SDL_Event* event) {
+    SDL_Event taken;
+    const int got = pollDesktopEvent(&taken);
+    if (got) {
+        writeEvent(Tag::event, taken, 0);
+        if (event) *event = taken;
+        return got;
+    }
+    ++passes;
+    if (inputScript) inputScript(ScriptMoment::pass);
+    return 0;
+}
+
+int recordedWait(SDL_Event* event) {
+    const Uint32 start = SDL_GetTicks();
+    SDL_Event taken;
+    // Only button events reach the waiting screens' callers, which drop
+    // everything else.
+    for (;;) {
+        if (pollDesktopEvent(&taken)) {
+            if (isButtonEvent(taken)) break;
+            continue;
+        }
+        if (inputScript) {
+            inputScript(ScriptMoment::waiting);
+            continue;
+        }
+        lookForGamepad();
+        SDL_Delay(2);
+    }
+    writeEvent(Tag::waitedEvent, taken, SDL_GetTicks() - start);
+    if (event) *event = taken;
+    return 1;
+}
+
+void recordFrame() {
+    ++frames;
+    if (frames % replay::checkpointInterval == 0) {
+        Record checkpoint{};
+        checkpoint.tag = Tag::checkpoint;
+        checkpoint.key = frames;
+        checkpoint.value = currentSummary().checksum;
+        writeRecord(checkpoint);
+    }
+    const uint32_t mask = desktopHeldMask();
+    if (mask != heldMask) {
+        Record held{};
+        held.tag = Tag::held;
+        held.key = frames;
+        held.value = mask;
+        writeRecord(held);
+        heldMask = mask;
+    }
+    if (inputScript) inputScript(ScriptMoment::frame);
+}
+
+// As the frame's buttons update left them, like a console's polled state.
+int recordedHeld(int button) {
+    return button >= 0 && button < replay::buttonLimit && (heldMask >> button & 1u) ? 1 : 0;
+}
+
+int recordedTouchDevice() {
+    const int device = openDesktopTouchDevice();
+    Record opened{};
+    opened.tag = Tag::touchDevice;
+    opened.type = device < 0 ? 0 : 1;
+    writeRecord(opened);
+    return device;
+}
+
+int recordedTouchRead(int device, unsigned char* buffer, int size) {
+    const int got = readDesktopTouchDevice(device, buffer, size);
+    ++touchReads;
+    if (size < 6) return got;
+    const uint16_t sample[3] = {sampleField(buffer, 0), sampleField(buffer, 2), sampleField(buffer, 4)};
+    if (std::memcmp(sample, pen, sizeof pen) == 0) return got;
+    std::memcpy(pen, sample, sizeof pen);
+    Record touch{};
+    touch.tag = Tag::touch;
+    touch.key = touchReads;
+    std::memcpy(touch.pen, pen, sizeof pen);
+    writeRecord(touch);
+    return got;
+}
+
+bool recordedPointerMove(int* x, int* y) {
+    if (!takeDesktopPointerMove(x, y)) return false;
+    Record move{};
+    move.tag = Tag::pointer;
+    move.key = frames;
+    move.point[0] = static_cast<uint16_t>(*x);
+    move.point[1] = static_cast<uint16_t>(*y);
+    writeRecord(move);
+    return true;
+}
+
+int finishRecording(GameEnd end) {
+    if (end == GameEnd::quit) {
+        Record quit{};
+        quit.tag = Tag::quit;
+        quit.key = passes;
+        writeRecord(quit);
+    }
+    const GameSummary summary = currentSummary();
+    unsigned char bytes[replay::longestRecord];
+    const replay::Trailer trailer{summary.totalScore, summary.score, frames, passes, summary.checksum};
+    write(bytes, replay::encodeTrailer(trailer, outputCrc, bytes));
+    std::fclose(output);
+    output = nullptr;
+    return 0;
+}

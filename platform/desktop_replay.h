@@ -1,0 +1,19 @@
+// Recorded games on the desktop: what the command line and the test games'
+// recorder start them with.
+#pragma once
+
+#include <cstdint>
+
+// Each returns -1 when the game may start, otherwise the status to exit with
+// (2), after saying why in one line.
+int recordGame(const char* path);
+int playBackGame(const char* path, bool timed);
+
+// The test games' recorder: a scripted player called whenever the game has
+// taken every input there was, to queue its next ones. `waiting` says that a
+// screen sleeps until an input comes; otherwise a mission frame or a pass of
+// a screen has just found the queue empty.
+enum class ScriptMoment { waiting, frame, pass };
+void setInputScript(void (*script)(ScriptMoment moment));
+// A recording's seed, in place of the clock's.
+void fixRecordingSeed(uint32_t seed);

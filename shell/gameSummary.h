@@ -1,0 +1,7 @@
+// The game's state in a few numbers, for a recorded game's end and its
+// checkpoints: two recordings that agree on these played the same game.
+#pragma once
+
+#include "platform/replay.h"
+
+GameSummary summariseGame();
