@@ -19,8 +19,13 @@
 #include "shell/gameState.h"
 #include "shell/missionLoop.h"
 #include "shell/startup.h"
+#include "support/events.h"
 
 namespace {
+
+using testing_support::pushClick;
+using testing_support::pushKey;
+using testing_support::pushPointerMove;
 
 enum class Aim { nothing, soldiers, vehiclesFirst, soldiersOnly };
 
@@ -60,38 +65,9 @@ bool clicked = false;
 bool sawStrike = false, sawVehicleKill = false, sawReinforcements = false, sawOverrun = false;
 int32_t lastScore = 0;
 
-void pushKey(Uint8 type, SDLKey key) {
-    SDL_Event event{};
-    event.type = type;
-    event.key.type = type;
-    event.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
-    event.key.keysym.sym = key;
-    SDL_PushEvent(&event);
-}
-
 void tapKey(SDLKey key) {
     pushKey(SDL_KEYDOWN, key);
     pushKey(SDL_KEYUP, key);
-}
-
-void pushClick(Uint8 type, int x, int y) {
-    SDL_Event click{};
-    click.type = type;
-    click.button.type = type;
-    click.button.button = SDL_BUTTON_LEFT;
-    click.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-    click.button.x = static_cast<Uint16>(x);
-    click.button.y = static_cast<Uint16>(y);
-    SDL_PushEvent(&click);
-}
-
-void pushMotion(int x, int y) {
-    SDL_Event motion{};
-    motion.type = SDL_MOUSEMOTION;
-    motion.motion.type = SDL_MOUSEMOTION;
-    motion.motion.x = static_cast<Uint16>(x);
-    motion.motion.y = static_cast<Uint16>(y);
-    SDL_PushEvent(&motion);
 }
 
 void releaseEverything();
@@ -162,7 +138,7 @@ void defend(Aim aim) {
     if (screenX < 0) return hold(SDLK_LEFT);
     if (screenX >= screenWidth) return hold(SDLK_RIGHT);
     hold(SDLK_UNKNOWN);
-    if (missionFrame % 12 == 10) pushMotion(screenX, enemy->y + enemy->height / 2);
+    if (missionFrame % 12 == 10) pushPointerMove(screenX, enemy->y + enemy->height / 2);
     if (missionFrame % 12 != 0) return;
     pushClick(SDL_MOUSEBUTTONDOWN, screenX, enemy->y + enemy->height / 2);
     clicked = true;

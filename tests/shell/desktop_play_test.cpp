@@ -21,28 +21,13 @@
 namespace {
 
 using testing_support::pressButton;
+using testing_support::pushClick;
+using testing_support::pushPointerMove;
 using testing_support::releaseButton;
 
-void pushMouse(Uint8 type, int x, int y) {
-    SDL_Event event{};
-    event.type = type;
-    if (type == SDL_MOUSEMOTION) {
-        event.motion.type = type;
-        event.motion.x = static_cast<Uint16>(x);
-        event.motion.y = static_cast<Uint16>(y);
-    } else {
-        event.button.type = type;
-        event.button.button = SDL_BUTTON_LEFT;
-        event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-        event.button.x = static_cast<Uint16>(x);
-        event.button.y = static_cast<Uint16>(y);
-    }
-    SDL_PushEvent(&event);
-}
-
 void click(int x, int y) {
-    pushMouse(SDL_MOUSEBUTTONDOWN, x, y);
-    pushMouse(SDL_MOUSEBUTTONUP, x, y);
+    pushClick(SDL_MOUSEBUTTONDOWN, x, y);
+    pushClick(SDL_MOUSEBUTTONUP, x, y);
 }
 
 class Mouse : public testing_support::MissionTest {
@@ -56,7 +41,7 @@ protected:
     // The pointer moved to (x, y), then frames enough for the shot to stand
     // where the crosshair was put, as after a move with the keys.
     void aimAt(int x, int y) {
-        pushMouse(SDL_MOUSEMOTION, x, y);
+        pushPointerMove(x, y);
         handleMissionEvents();
         frames(2);
     }
@@ -82,7 +67,7 @@ TEST_F(Mouse, TheCrosshairsCentreFollowsThePointerWithinItsLimits) {
         {319, 239, 304, 224}, // held at the right and bottom limits
     };
     for (const auto& c : cases) {
-        pushMouse(SDL_MOUSEMOTION, c.pointerX, c.pointerY);
+        pushPointerMove(c.pointerX, c.pointerY);
         handleMissionEvents();
         frames(1);
         EXPECT_EQ(crosshair.x, c.x) << c.pointerX << ", " << c.pointerY;
@@ -126,7 +111,7 @@ TEST_F(Mouse, AClickIsAShotLikeX) {
 TEST_F(Mouse, TheCameraFollowsACrosshairPutByThePointer) {
     start(2);
     clearSoldiers();
-    pushMouse(SDL_MOUSEMOTION, 310, 120);
+    pushPointerMove(310, 120);
     handleMissionEvents();
     frames(60);
     EXPECT_GT(scrollX, 0);

@@ -31,7 +31,9 @@
 namespace {
 
 using testing_support::pressButton;
+using testing_support::pushClick;
 using testing_support::pushKey;
+using testing_support::pushPointerMove;
 
 constexpr int soakFrames = HTL_SOAK_FRAMES;
 constexpr unsigned scriptSeed = 20261214;
@@ -42,27 +44,6 @@ long residentKilobytes() {
     for (std::string line; std::getline(status, line);)
         if (line.rfind("VmRSS:", 0) == 0) return std::strtol(line.c_str() + 6, nullptr, 10);
     return -1;
-}
-
-// The mouse aims and fires: a move puts the crosshair's centre under it.
-void pushMove(int x, int y) {
-    SDL_Event move{};
-    move.type = SDL_MOUSEMOTION;
-    move.motion.type = SDL_MOUSEMOTION;
-    move.motion.x = static_cast<Uint16>(x);
-    move.motion.y = static_cast<Uint16>(y);
-    SDL_PushEvent(&move);
-}
-
-void pushClick(Uint8 type, int x, int y) {
-    SDL_Event click{};
-    click.type = type;
-    click.button.type = type;
-    click.button.button = SDL_BUTTON_LEFT;
-    click.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-    click.button.x = static_cast<Uint16>(x);
-    click.button.y = static_cast<Uint16>(y);
-    SDL_PushEvent(&click);
 }
 
 // A player made of dice: holds directions for a while, fires, aims the mouse
@@ -93,7 +74,7 @@ private:
         pressedKeys.push_back(key);
     }
     void tap(int x, int y) {
-        pushMove(x, y);
+        pushPointerMove(x, y);
         pushClick(SDL_MOUSEBUTTONDOWN, x, y);
         tapped = true;
     }

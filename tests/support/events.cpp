@@ -52,6 +52,26 @@ void pushKey(Uint8 type, SDLKey key) {
     SDL_PushEvent(&event);
 }
 
+void pushPointerMove(int x, int y) {
+    SDL_Event move{};
+    move.type = SDL_MOUSEMOTION;
+    move.motion.type = SDL_MOUSEMOTION;
+    move.motion.x = static_cast<Uint16>(x);
+    move.motion.y = static_cast<Uint16>(y);
+    SDL_PushEvent(&move);
+}
+
+void pushClick(Uint8 type, int x, int y) {
+    SDL_Event click{};
+    click.type = type;
+    click.button.type = type;
+    click.button.button = SDL_BUTTON_LEFT;
+    click.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+    click.button.x = static_cast<Uint16>(x);
+    click.button.y = static_cast<Uint16>(y);
+    SDL_PushEvent(&click);
+}
+
 void pushQuit() {
     SDL_Event event{};
     event.type = SDL_QUIT;

@@ -10,6 +10,10 @@ inline void pressButton(int button) { pushButton(SDL_JOYBUTTONDOWN, button); }
 inline void releaseButton(int button) { pushButton(SDL_JOYBUTTONUP, button); }
 void pushKey(Uint8 type, SDLKey key);
 
+// The mouse, in screen pixels: a move, and the left button going down or up.
+void pushPointerMove(int x, int y);
+void pushClick(Uint8 type, int x, int y);
+
 // Presses a button from SDL's timer thread after a while: for a screen that
 // drains the queue first and only then starts waiting for its button.
 void pressButtonLater(int button, Uint32 milliseconds);
