@@ -42,6 +42,14 @@ INSTANTIATE_TEST_SUITE_P(Seeds, RandomLikeTheCLibrary,
                                            SeedCase{"HighBitSet", 0x80000000u}, SeedCase{"AllBits", 0xffffffffu}),
                          [](const ::testing::TestParamInfo<SeedCase>& info) { return std::string(info.param.name); });
 
+// The same numbers whatever C library the build has (a browser's, or none
+// like glibc's): the first ones glibc gives after srand(1).
+TEST(Random, GivesGlibcsFirstNumbersForSeedOne) {
+    seedRandom(1);
+    for (int32_t expected : {1804289383, 846930886, 1681692777, 1714636915, 1957747793, 424238335, 719885386})
+        EXPECT_EQ(nextRandom(), expected);
+}
+
 TEST(Random, StaysWithinRandMax) {
     seedRandom(7);
     int32_t largest = 0;
