@@ -3,6 +3,10 @@
 # ARM ports, installing what it needs when any is missing (root or sudo).
 #   tools/cross-build.sh armhf     into build-armhf/  (ARMv7, hard float)
 #   tools/cross-build.sh armel     into build-armel/  (ARMv5TE, soft float)
+#   tools/cross-build.sh armhf desktop
+#                                  the desktop game alone, into
+#                                  build-armhf-desktop/ (it plays back the
+#                                  recorded test games on ARM)
 # Everything built runs under qemu-user: ctest --test-dir build-armhf
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -11,7 +15,12 @@ arch=${1:-}
 case "$arch" in
     armhf) triplet=arm-linux-gnueabihf ;;
     armel) triplet=arm-linux-gnueabi ;;
-    *) echo "usage: tools/cross-build.sh armhf|armel" >&2; exit 2 ;;
+    *) echo "usage: tools/cross-build.sh armhf|armel [desktop]" >&2; exit 2 ;;
+esac
+kind=${2:-handheld}
+case "$kind" in
+    handheld | desktop) ;;
+    *) echo "usage: tools/cross-build.sh armhf|armel [desktop]" >&2; exit 2 ;;
 esac
 
 # The build machine's own compiler, cmake and SDL headers come first.
@@ -23,7 +32,7 @@ tools/install-deps.sh
 packages=(
     "crossbuild-essential-$arch" qemu-user
     "libsdl1.2-compat-dev:$arch" "libsdl-image1.2-dev:$arch" "libsdl-mixer1.2:$arch" "libsdl-ttf2.0-dev:$arch"
-    "libgtest-dev:$arch" "libbenchmark-dev:$arch"
+    "libgtest-dev:$arch" "libbenchmark-dev:$arch" "libinih-dev:$arch"
 )
 
 if [ "$(id -u)" -eq 0 ]; then
@@ -49,6 +58,14 @@ if [ ${#missing[@]} -gt 0 ]; then
     DEBIAN_FRONTEND=noninteractive $sudo apt-get -o DPkg::Lock::Timeout=600 install -y -q --no-install-recommends "${missing[@]}"
 fi
 
+if [ "$kind" = desktop ]; then
+    # The fuzz targets are the build machine's clang's, not a cross build's.
+    cmake -S . -B "build-$arch-desktop" -DCMAKE_TOOLCHAIN_FILE="cmake/toolchain-$arch.cmake" \
+        -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHTL_FUZZ=OFF
+    cmake --build "build-$arch-desktop" -j"$(nproc)" --target holdtheline
+    echo "cross-build: $triplet desktop game in build-$arch-desktop/holdtheline"
+    exit
+fi
 cmake -S . -B "build-$arch" -DCMAKE_TOOLCHAIN_FILE="cmake/toolchain-$arch.cmake" \
     -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHTL_HANDHELD=ON -DHTL_TEST_PATHS=ON
 cmake --build "build-$arch" -j"$(nproc)"

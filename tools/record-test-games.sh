@@ -12,5 +12,5 @@ trap 'rm -rf "$scratch"' EXIT
 for game in mission1 mission2 mission3 mission4; do
     # A best-score file of its own, so the player's is left alone, and no
     # settings, so the scripted player's keys are the default ones.
-    HTL_DATA_DIR=build/run XDG_DATA_HOME="$scratch" XDG_CONFIG_HOME="$scratch/config" build/tests/record_test_games "$game" "tests/data/$game.htlgame"
+    HTL_DATA_DIR=data XDG_DATA_HOME="$scratch" XDG_CONFIG_HOME="$scratch/config" build/tests/record_test_games "$game" "tests/data/$game.htlgame"
 done

@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Plays the recorded test games (tests/data/*.htlgame) back with the desktop
+# game built for ARM, under qemu-user: a game recorded on this machine must
+# end exactly as recorded on another processor and its C library too.
+#   tools/play-test-games-on-arm.sh [armhf|armel]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+arch=${1:-armhf}
+tools/cross-build.sh "$arch" desktop
+game="build-$arch-desktop/holdtheline"
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+failed=0
+for recording in tests/data/*.htlgame; do
+    # No best score or settings of the player's, no window, no sound card.
+    if HTL_DATA_DIR=data XDG_DATA_HOME="$scratch/data" XDG_CONFIG_HOME="$scratch/config" \
+        SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy SDL12COMPAT_WINDOW_SCALING=1 \
+        qemu-arm -L / "$game" --timedemo "$recording" 2>"$scratch/said"; then
+        echo "on $arch: $recording ends as recorded"
+    else
+        echo "on $arch: $recording does NOT end as recorded" >&2
+        grep -v '^error: XDG_RUNTIME_DIR' "$scratch/said" >&2 || true
+        failed=1
+    fi
+done
+exit "$failed"
