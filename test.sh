@@ -5,7 +5,9 @@
 #   ./test.sh --sanitize       everything built with AddressSanitizer and
 #                              UndefinedBehaviorSanitizer in build-sanitize/,
 #                              with the full-length soak (ctest options follow)
-#   ./test.sh --arm [-R ...]   the handheld build for armhf, under qemu-user
+#   ./test.sh --arm [-R ...]   the handheld build for armhf, under qemu-user,
+#                              and the recorded test games played back by the
+#                              desktop game built for armhf
 #   ./test.sh --web            only the web build, played in headless chromium
 #                              (installs emscripten and chromium when missing)
 # Without --web the browser test runs after the others when the web build's
@@ -15,8 +17,12 @@ cd "$(dirname "$0")"
 if [ "${1:-}" = "--arm" ]; then
     shift
     tools/cross-build.sh armhf
-    cd build-armhf
-    SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ctest --output-on-failure -j"$(nproc)" "$@"
+    (cd build-armhf && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ctest --output-on-failure -j"$(nproc)" "$@")
+    # The recorded test games must end as recorded on ARM too; a run of
+    # chosen tests (-R ...) leaves them out.
+    if [ $# -eq 0 ]; then
+        tools/play-test-games-on-arm.sh armhf
+    fi
     exit
 fi
 tools/install-deps.sh
