@@ -1,6 +1,5 @@
 #include "battle/enemies.h"
 
-
 #include "battle/animation.h"
 #include "battle/events.h"
 #include "battle/lanes.h"

@@ -10,11 +10,10 @@ function(htl_core_sources out source_dir handheld)
     ${source_dir}/graphics/*.cpp ${source_dir}/input/*.cpp ${source_dir}/shell/*.cpp)
   list(REMOVE_ITEM sources ${source_dir}/shell/main.cpp)
   if(handheld)
-    list(APPEND sources ${source_dir}/platform/handheld.cpp ${source_dir}/platform/waiting.cpp)
+    list(APPEND sources ${source_dir}/platform/handheld.cpp)
   elseif(EMSCRIPTEN)
     # The browser has no command line to start a recorded game from, but its
-    # input goes through the same layer (desktop_replay.cpp), which also
-    # gives it its waiting.
+    # input goes through the same layer (desktop_replay.cpp).
     file(GLOB platform CONFIGURE_DEPENDS ${source_dir}/platform/web_*.cpp ${source_dir}/platform/desktop_replay*.cpp)
     list(APPEND sources ${platform} ${source_dir}/platform/desktop_buttons.cpp
          ${source_dir}/platform/desktop_gamepad.cpp ${source_dir}/platform/desktop_touch.cpp
@@ -27,5 +26,6 @@ function(htl_core_sources out source_dir handheld)
   if(NOT EMSCRIPTEN)
     list(APPEND sources ${source_dir}/platform/pictures.cpp)
   endif()
+  list(APPEND sources ${source_dir}/platform/waiting.cpp)
   set(${out} ${sources} PARENT_SCOPE)
 endfunction()

@@ -20,6 +20,12 @@ void drawText(SDL_Surface* target, TTF_Font* font, int32_t x, int32_t y, int red
     SDL_FreeSurface(rendered);
 }
 
+void drawCentredText(SDL_Surface* target, TTF_Font* font, int32_t y, int red, int green, int blue, const char* text) {
+    int width = 0, height = 0;
+    if (!font || !text || TTF_SizeUTF8(font, text, &width, &height) != 0) return;
+    drawText(target, font, (screenWidth - width) / 2, y, red, green, blue, text);
+}
+
 bool fontFitsScreen(TTF_Font* font) {
     if (!font) return false;
     for (char digit = '0'; digit <= '9'; ++digit) {

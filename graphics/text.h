@@ -17,6 +17,9 @@ extern TTF_Font* largeFont;
 void drawText(SDL_Surface* target, TTF_Font* font, int32_t x, int32_t y, int red, int green, int blue,
               const char* text);
 
+// The same, centred across the screen's width at height y.
+void drawCentredText(SDL_Surface* target, TTF_Font* font, int32_t y, int red, int green, int blue, const char* text);
+
 // True when every digit of the font, rendered alone, fits the screen. A
 // damaged font file can measure its glyphs in thousands of pixels: each text
 // would then allocate megabytes every frame and cover the screen in black.

@@ -8,17 +8,19 @@
 #include "platform/keymap.h"
 #include "platform/platform.h"
 
-KeyTable keyButtons{};
-
-void useDefaultKeys() {
-    keyButtons.fill({SDLK_UNKNOWN, buttonUp});
-    for (size_t i = 0; i < defaultKeyButtons.size(); ++i) keyButtons[i] = defaultKeyButtons[i];
+KeyTable defaultKeyTable() {
+    KeyTable table;
+    table.fill({SDLK_UNKNOWN, buttonUp});
+    for (size_t i = 0; i < defaultKeyButtons.size(); ++i) table[i] = defaultKeyButtons[i];
+    return table;
 }
 
-namespace {
-
 // Set before main runs, so a test or a tool without settings has the defaults.
-const bool keysReady = (useDefaultKeys(), true);
+KeyTable keyButtons = defaultKeyTable();
+
+void useDefaultKeys() { keyButtons = defaultKeyTable(); }
+
+namespace {
 
 // How many keys or pad controls hold each console button down.
 std::array<int, buttonLimit> heldCount{};
@@ -54,22 +56,8 @@ bool noteWindowEvent(const SDL_Event& event) {
     return true;
 }
 
-// SDL 1.2 numbers event types in a byte; the browser's SDL takes SDL 2's
-// larger numbers, which a byte would cut.
-using EventType = decltype(SDL_Event::type);
-
-SDL_Event buttonEvent(EventType type, Button button) {
-    SDL_Event event{};
-    event.type = type;
-    event.jbutton.type = type;
-    event.jbutton.which = 0;
-    event.jbutton.button = static_cast<Uint8>(button);
-    event.jbutton.state = type == SDL_JOYBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-    return event;
-}
-
-void queueButton(EventType type, Button button) {
-    if (pendingCount < pendingLimit) pending[pendingCount++] = buttonEvent(type, button);
+void queueButton(bool down, Button button) {
+    if (pendingCount < pendingLimit) pending[pendingCount++] = consoleButtonEvent(down, button);
 }
 
 void toggleFullScreen() {
@@ -132,12 +120,26 @@ bool takePending(SDL_Event* event) {
 
 }  // namespace
 
+SDL_Event consoleButtonEvent(bool down, int button) {
+    // SDL 1.2 numbers event types in a byte; the browser's SDL takes SDL 2's
+    // larger numbers, which a byte would cut.
+    using EventType = decltype(SDL_Event::type);
+    const EventType type = down ? SDL_JOYBUTTONDOWN : SDL_JOYBUTTONUP;
+    SDL_Event event{};
+    event.type = type;
+    event.jbutton.type = type;
+    event.jbutton.which = 0;
+    event.jbutton.button = static_cast<Uint8>(button);
+    event.jbutton.state = down ? SDL_PRESSED : SDL_RELEASED;
+    return event;
+}
+
 void pressConsoleButton(Button button) {
-    if (heldCount[button]++ == 0) queueButton(SDL_JOYBUTTONDOWN, button);
+    if (heldCount[button]++ == 0) queueButton(true, button);
 }
 
 void releaseConsoleButton(Button button) {
-    if (heldCount[button] > 0 && --heldCount[button] == 0) queueButton(SDL_JOYBUTTONUP, button);
+    if (heldCount[button] > 0 && --heldCount[button] == 0) queueButton(false, button);
 }
 
 int pollDesktopEvent(SDL_Event* event) {

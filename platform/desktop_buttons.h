@@ -1,5 +1,5 @@
 // What the desktop's keyboard and gamepad share: the console buttons they
-// hold down between them.
+// hold down between them, and the events those buttons reach the game as.
 #pragma once
 
 #include <SDL.h>
@@ -11,6 +11,9 @@
 // two controls on one button never make a second press.
 void pressConsoleButton(Button button);
 void releaseConsoleButton(Button button);
+
+// A console button's press or release, as joystick 0's button event.
+SDL_Event consoleButtonEvent(bool down, int button);
 
 // Pad events turned into console buttons; true when the event was used up.
 bool translatePadButton(const SDL_JoyButtonEvent& pad);

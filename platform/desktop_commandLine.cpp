@@ -10,11 +10,8 @@
 
 #include "platform/desktop_replay.h"
 #include "platform/desktop_settings.h"
+#include "platform/gameVersion.h"
 #include "platform/platform.h"
-
-#ifndef HTL_VERSION
-#define HTL_VERSION "unknown"
-#endif
 
 namespace {
 
@@ -117,7 +114,7 @@ int handleCommandLine(int argc, char** argv) {
         }
         if (std::strcmp(argv[i], "--write-settings") == 0) return writeSettings();
         if (std::strcmp(argv[i], "--version") == 0) {
-            std::printf("holdtheline %s\n", HTL_VERSION);
+            std::printf("holdtheline %s\n", gameVersion);
             return 0;
         }
         std::fprintf(stderr, "holdtheline: unknown option '%s'\n%s", argv[i], usage);

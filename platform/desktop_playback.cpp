@@ -9,14 +9,12 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/desktop_buttons.h"
 #include "platform/desktop_input.h"
 #include "platform/desktop_replayFile.h"
 #include "platform/desktop_replayParts.h"
+#include "platform/gameVersion.h"
 #include "platform/platform.h"
-
-#ifndef HTL_VERSION
-#define HTL_VERSION "unknown"
-#endif
 
 namespace {
 
@@ -53,16 +51,6 @@ constexpr Uint32 longestWatchedWait = 5000;
 void advance() { hasUpcoming = replay::readRecord(recording.data(), recording.size(), cursor, upcoming); }
 
 bool upcomingIs(Tag tag, uint32_t key) { return hasUpcoming && upcoming.tag == tag && upcoming.key == key; }
-
-SDL_Event buttonEvent(const Record& record) {
-    SDL_Event event{};
-    event.type = record.type ? SDL_JOYBUTTONDOWN : SDL_JOYBUTTONUP;
-    event.jbutton.type = event.type;
-    event.jbutton.which = 0;
-    event.jbutton.button = record.button;
-    event.jbutton.state = record.type ? SDL_PRESSED : SDL_RELEASED;
-    return event;
-}
 
 // A quit request goes the way the player's would: through the desktop's
 // input, to the game's quit handler, which ends the program.
@@ -137,7 +125,7 @@ void reportDifference(const GameSummary& summary) {
     if (differed)
         reportProblem("%s: the game played back differs from the recording from frame %u on (it last matched at "
                       "frame %u); recorded by version %s, this is %s",
-                      playedPath, firstDifferentFrame, lastMatchingFrame, contents.header.gameVersion, HTL_VERSION);
+                      playedPath, firstDifferentFrame, lastMatchingFrame, contents.header.gameVersion, gameVersion);
     else
         reportProblem("%s: the game played back differs from the recording after frame %u, where it last matched: "
                       "it ended at frame %u with score %d and total score %d, recorded frame %u with %d and %d",
@@ -172,7 +160,7 @@ bool timedPlayback() { return timed; }
 int playedPoll(SDL_Event* event) {
     dropPlayersInput();
     if (upcomingIs(Tag::event, passes)) {
-        if (event) *event = buttonEvent(upcoming);
+        if (event) *event = consoleButtonEvent(upcoming.type == 1, upcoming.button);
         advance();
         return 1;
     }
@@ -189,7 +177,7 @@ int playedWait(SDL_Event* event) {
     const Record record = upcoming;
     advance();
     if (!timed) waitAsRecorded(record.value);
-    if (event) *event = buttonEvent(record);
+    if (event) *event = consoleButtonEvent(record.type == 1, record.button);
     return 1;
 }
 
@@ -210,9 +198,7 @@ void playFrame() {
     if (frames > contents.trailer.frames) goAstray();
 }
 
-int playedHeld(int button) {
-    return button >= 0 && button < replay::buttonLimit && (heldMask >> button & 1u) ? 1 : 0;
-}
+int playedHeld(int button) { return replay::maskHolds(heldMask, button); }
 
 int playedTouchDevice() {
     if (hasUpcoming && upcoming.tag == Tag::touchDevice) {

@@ -7,11 +7,8 @@
 #include "platform/desktop_input.h"
 #include "platform/desktop_replayFile.h"
 #include "platform/desktop_replayParts.h"
+#include "platform/gameVersion.h"
 #include "platform/platform.h"
-
-#ifndef HTL_VERSION
-#define HTL_VERSION "unknown"
-#endif
 
 namespace {
 
@@ -89,7 +86,7 @@ bool openRecording(const char* path) {
 uint32_t startRecording(uint32_t clockSeed) {
     const uint32_t seed = seedFixed ? fixedSeed : clockSeed;
     unsigned char header[64];
-    write(header, replay::encodeHeader(header, HTL_VERSION, seed));
+    write(header, replay::encodeHeader(header, gameVersion, seed));
     return seed;
 }
 
@@ -151,7 +148,7 @@ void recordFrame() {
 
 // As the frame's buttons update left them, like a console's polled state.
 int recordedHeld(int button) {
-    return button >= 0 && button < replay::buttonLimit && (heldMask >> button & 1u) ? 1 : 0;
+    return replay::maskHolds(heldMask, button);
 }
 
 int recordedTouchDevice() {

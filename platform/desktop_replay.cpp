@@ -5,6 +5,7 @@
 #include "platform/desktop_input.h"
 #include "platform/desktop_replayParts.h"
 #include "platform/platform.h"
+#include "platform/waiting.h"
 
 namespace {
 
@@ -58,13 +59,7 @@ int pollEvent(SDL_Event* event) {
 int waitEvent(SDL_Event* event) {
     if (mode == Mode::record) return recordedWait(event);
     if (mode == Mode::play) return playedWait(event);
-    // The desktop's own: a short sleep between polls keeps one path for
-    // every event and lets a gamepad plugged in late be taken up.
-    while (!pollDesktopEvent(event)) {
-        lookForGamepad();
-        SDL_Delay(2);
-    }
-    return 1;
+    return pollUntilEvent(pollDesktopEvent, event);
 }
 
 void updateButtons() {

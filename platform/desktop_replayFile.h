@@ -25,6 +25,11 @@ constexpr int longestRecord = 25;
 // Console buttons and event types a record may name.
 constexpr int buttonLimit = 32;
 
+// 1 when a held record's mask holds the button down, else 0.
+constexpr int maskHolds(uint32_t mask, int button) {
+    return button >= 0 && button < buttonLimit && (mask >> button & 1u) ? 1 : 0;
+}
+
 enum class Tag : unsigned char {
     event = 'E',        // taken by a pass: key = the pass
     waitedEvent = 'W',  // taken by a screen that waited for it: key = the pass, value = ms waited

@@ -4,6 +4,7 @@
 #include <SDL.h>
 #include <ini.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <cstring>
@@ -124,11 +125,10 @@ bool setKeys(Reading& r, Button button, const char* value, int line) {
         return false;
     }
     // The button's old keys go, and so does any default use of the new ones.
+    const auto listedEnd = listed.begin() + count;
     for (KeyBinding& binding : *r.keys)
-        for (int i = 0; i < count; ++i)
-            if (binding.second == button || binding.first == listed[i]) binding.first = SDLK_UNKNOWN;
-    for (KeyBinding& binding : *r.keys)
-        if (binding.second == button) binding.first = SDLK_UNKNOWN;
+        if (binding.second == button || std::find(listed.begin(), listedEnd, binding.first) != listedEnd)
+            binding.first = SDLK_UNKNOWN;
     for (int i = 0; i < count; ++i)
         for (KeyBinding& binding : *r.keys)
             if (binding.first == SDLK_UNKNOWN) {
@@ -231,8 +231,7 @@ std::string settingsPath() {
 
 bool readSettings(const std::string& path, Settings& into, KeyTable& keys, PadButtonTable& pad) {
     into = Settings{};
-    useDefaultKeys();
-    keys = keyButtons;
+    keys = defaultKeyTable();
     pad = defaultPadButtons;
     std::ifstream file(path, std::ios::binary);
     if (!file) return access(path.c_str(), F_OK) != 0;

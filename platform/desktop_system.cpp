@@ -59,4 +59,3 @@ int startingVolume() { return settings.volume; }
 
 // A desktop has no launcher to hand the machine back to: the program ends.
 void handOverToLauncher() {}
-

@@ -25,25 +25,6 @@ int displayLost(void*) {
     _exit(1);
 }
 
-}  // namespace
-
-int windowScale(int usableWidth, int usableHeight, int chosen) {
-    if (chosen >= 1 && chosen <= largestWindowScale) return chosen;
-    for (int scale = largestWindowScale; scale > 1; --scale)
-        if (screenWidth * scale <= usableWidth && screenHeight * scale + windowFrameHeight <= usableHeight) return scale;
-    return 1;
-}
-
-// The scale is sdl12-compat's to apply; it reads it when the window opens.
-void chooseWindowScale(int usableWidth, int usableHeight) {
-    if (std::getenv("SDL12COMPAT_WINDOW_SCALING")) return;
-    char text[8];
-    std::snprintf(text, sizeof text, "%d", windowScale(usableWidth, usableHeight, settings.windowScale));
-    setenv("SDL12COMPAT_WINDOW_SCALING", text, 1);
-}
-
-namespace {
-
 void setWindowIcon() {
     const assets::EmbeddedFile* icon = assets::findEmbedded("windowIcon");
     if (!icon) return;
@@ -76,7 +57,6 @@ void usableArea(int* width, int* height) {
     }
 }
 
-
 void watchDisplayConnection() {
     // Only when SDL talks to an X server has it loaded Xlib; nothing else to watch.
     void* xlib = dlopen("libX11.so.6", RTLD_NOW | RTLD_NOLOAD);
@@ -88,6 +68,21 @@ void watchDisplayConnection() {
 }
 
 }  // namespace
+
+int windowScale(int usableWidth, int usableHeight, int chosen) {
+    if (chosen >= 1 && chosen <= largestWindowScale) return chosen;
+    for (int scale = largestWindowScale; scale > 1; --scale)
+        if (screenWidth * scale <= usableWidth && screenHeight * scale + windowFrameHeight <= usableHeight) return scale;
+    return 1;
+}
+
+// The scale is sdl12-compat's to apply; it reads it when the window opens.
+void chooseWindowScale(int usableWidth, int usableHeight) {
+    if (std::getenv("SDL12COMPAT_WINDOW_SCALING")) return;
+    char text[8];
+    std::snprintf(text, sizeof text, "%d", windowScale(usableWidth, usableHeight, settings.windowScale));
+    setenv("SDL12COMPAT_WINDOW_SCALING", text, 1);
+}
 
 void prepareWindow() {
     setWindowIcon();

@@ -7,6 +7,7 @@
 
 #include "platform/platform.h"
 #include "platform/replay.h"
+#include "platform/waiting.h"
 
 namespace {
 
@@ -32,6 +33,8 @@ void initPlatform() {}
 // other event, and each of them drops it. The game ends only through the
 // menu's lower entry.
 int pollEvent(SDL_Event* event) { return SDL_PollEvent(event); }
+
+int waitEvent(SDL_Event* event) { return pollUntilEvent(pollEvent, event); }
 
 // The console's buttons are built in: there is no pad to plug in.
 void lookForGamepad() {}

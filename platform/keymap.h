@@ -32,6 +32,8 @@ constexpr std::array<KeyBinding, 27> defaultKeyButtons{{
 constexpr int keyBindingLimit = 64;
 using KeyTable = std::array<KeyBinding, keyBindingLimit>;
 extern KeyTable keyButtons;
+// The defaults as a key table, and put in force.
+KeyTable defaultKeyTable();
 void useDefaultKeys();
 
 // A gamepad seen through sdl12-compat's game-controller layout

@@ -1,10 +1,9 @@
-// Waiting for an event on the handheld.
+#include "platform/waiting.h"
+
 #include "platform/platform.h"
 
-int waitEvent(SDL_Event* event) {
-    // SDL's own wait would hand back raw events; polling through the
-    // translation with a short sleep keeps one path for every event.
-    while (!pollEvent(event)) {
+int pollUntilEvent(int (*poll)(SDL_Event*), SDL_Event* event) {
+    while (!poll(event)) {
         lookForGamepad();
         SDL_Delay(2);
     }

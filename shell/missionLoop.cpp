@@ -48,13 +48,13 @@ void callArtillery() {
     artilleryReady = 0;
 }
 
-// False when the frame step must not run in this pass.
 void leaveTheRun() {
     stopMusic();
     gameState = 1;
     leaveMission = 1;
 }
 
+// False when the frame step must not run in this pass.
 bool handleButtonDown(int button) {
     switch (button) {
         case buttonStart:

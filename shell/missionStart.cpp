@@ -1,11 +1,11 @@
 // What a mission starts with once its briefing is accepted.
 #include <array>
 
+#include "assets/loadAssets.h"
 #include "audio/music.h"
 #include "battle/events.h"
 #include "battle/pools.h"
 #include "battle/setupMission.h"
-#include "assets/loadAssets.h"
 #include "graphics/battlefield.h"
 #include "graphics/images.h"
 #include "graphics/tileMap.h"

@@ -1,7 +1,6 @@
 #include "shell/pause.h"
 
 #include <SDL.h>
-#include <SDL_ttf.h>
 
 #include "audio/music.h"
 #include "graphics/images.h"
@@ -30,16 +29,10 @@ void darkenScreen() {
     if (SDL_MUSTLOCK(screen)) SDL_UnlockSurface(screen);
 }
 
-void drawCentred(TTF_Font* font, int y, const char* text) {
-    int width = 0, height = 0;
-    if (!font || TTF_SizeUTF8(font, text, &width, &height) != 0) return;
-    drawText(screen, font, (screenWidth - width) / 2, y, 255, 255, 255, text);
-}
-
 void showPaused() {
     darkenScreen();
-    drawCentred(largeFont, pausedTextY, pausedText);
-    drawCentred(smallFont, pauseHelpTextY, pauseHelpText);
+    drawCentredText(screen, largeFont, pausedTextY, 255, 255, 255, pausedText);
+    drawCentredText(screen, smallFont, pauseHelpTextY, 255, 255, 255, pauseHelpText);
     flipScreen();
 }
 

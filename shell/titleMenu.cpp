@@ -2,8 +2,6 @@
 
 #include <array>
 
-#include <SDL_ttf.h>
-
 #include "graphics/images.h"
 #include "graphics/text.h"
 #include "input/buttons.h"
@@ -30,11 +28,7 @@ constexpr int controlsLineY = 226;
 void drawMenu(Actor& background, Actor& cursor, int choice) {
     drawImage(background, 0, 0);
     drawImage(cursor, cursorPositions[choice].x, cursorPositions[choice].y);
-    if (const char* line = controlsLine()) {
-        int width = 0, height = 0;
-        if (smallFont && TTF_SizeUTF8(smallFont, line, &width, &height) == 0)
-            drawText(screen, smallFont, (screenWidth - width) / 2, controlsLineY, 0, 0, 0, line);
-    }
+    drawCentredText(screen, smallFont, controlsLineY, 0, 0, 0, controlsLine());
 }
 
 }  // namespace
