@@ -154,7 +154,10 @@ int pollDesktopEvent(SDL_Event* event) {
     return takePending(event) ? 1 : 0;
 }
 
-void updateDesktopButtons() { SDL_JoystickUpdate(); }
+void updateDesktopButtons() {
+    followGamepad();
+    SDL_JoystickUpdate();
+}
 
 int desktopButtonHeld(int button) {
     return button >= 0 && button < buttonLimit && heldCount[button] > 0 ? 1 : 0;

@@ -21,3 +21,8 @@ bool translatePadAxis(const SDL_JoyAxisEvent& axis);
 
 // Forgets every pad control held (a new run of the program, or a test).
 void forgetGamepad();
+
+// Once a frame: where SDL2 tells when pads come and go, a pad pulled out or
+// plugged in (again) during a mission is followed at once, as lookForGamepad
+// does while a screen waits; elsewhere nothing happens until the next wait.
+void followGamepad();

@@ -50,6 +50,12 @@ int finishReplay(GameEnd end) {
     return 0;
 }
 
+void finishRecordingAtOnce() {
+    const Mode ending = mode;
+    mode = Mode::off;
+    if (ending == Mode::record) finishRecording(GameEnd::quit);
+}
+
 int pollEvent(SDL_Event* event) {
     if (mode == Mode::record) return recordedPoll(event);
     if (mode == Mode::play) return playedPoll(event);

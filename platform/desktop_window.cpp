@@ -10,20 +10,32 @@
 
 #include "assets/embedded.h"
 #include "graphics/images.h"
+#include "platform/desktop_replay.h"
 #include "platform/desktop_settings.h"
 #include "platform/desktop_window.h"
 #include "platform/platform.h"
 
 namespace {
 
-// Xlib ends the program with exit() when the display connection breaks;
-// exit() then runs the libraries' cleanup while SDL's threads still use
-// them, which crashed. Leaving at once with a clear word is the safe way.
-int displayLost(void*) {
+// Xlib's own handlers end the program with exit() when the display
+// connection breaks or the server refuses a request (the window destroyed
+// from outside, a drawable gone); exit() then unloads the libraries while
+// SDL's audio thread still runs in them, which crashed. Leaving at once with
+// a clear word is the safe way. The handlers run inside Xlib, so nothing here
+// calls Xlib: the sound is stopped (SDL's audio never touches X), a recording
+// gets its end as a quit, and the process ends without the libraries'
+// cleanup.
+[[noreturn]] void leaveForLostDisplay() {
+    SDL_CloseAudio();
+    finishRecordingAtOnce();
     constexpr char message[] = "holdtheline: the display connection was lost; the game ends\n";
     (void)!write(STDERR_FILENO, message, sizeof message - 1);
     _exit(1);
 }
+
+int connectionBroken(void*) { leaveForLostDisplay(); }
+
+int requestRefused(void*, void*) { leaveForLostDisplay(); }
 
 void setWindowIcon() {
     const assets::EmbeddedFile* icon = assets::findEmbedded("windowIcon");
@@ -62,8 +74,11 @@ void watchDisplayConnection() {
     void* xlib = dlopen("libX11.so.6", RTLD_NOW | RTLD_NOLOAD);
     if (!xlib) return;
     using IoErrorHandler = int (*)(void*);
-    using SetHandler = IoErrorHandler (*)(IoErrorHandler);
-    if (auto set = reinterpret_cast<SetHandler>(dlsym(xlib, "XSetIOErrorHandler"))) set(displayLost);
+    using SetIoHandler = IoErrorHandler (*)(IoErrorHandler);
+    using ErrorHandler = int (*)(void*, void*);
+    using SetHandler = ErrorHandler (*)(ErrorHandler);
+    if (auto set = reinterpret_cast<SetIoHandler>(dlsym(xlib, "XSetIOErrorHandler"))) set(connectionBroken);
+    if (auto set = reinterpret_cast<SetHandler>(dlsym(xlib, "XSetErrorHandler"))) set(requestRefused);
     dlclose(xlib);
 }
 
