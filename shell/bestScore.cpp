@@ -12,7 +12,7 @@
 
 #include "battle/run.h"
 #include "platform/platform.h"
-#include "platform/replay.h"
+#include "replay/replay.h"
 
 bool bestScoreLoaded = false;
 

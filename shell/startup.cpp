@@ -17,7 +17,7 @@
 #include "graphics/text.h"
 #include "input/touch.h"
 #include "platform/platform.h"
-#include "platform/replay.h"
+#include "replay/replay.h"
 #include "shell/gameSummary.h"
 #include "shell/missionLoop.h"
 #include "shell/screens.h"

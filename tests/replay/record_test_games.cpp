@@ -16,7 +16,7 @@
 #include "battle/pools.h"
 #include "battle/run.h"
 #include "graphics/images.h"
-#include "platform/desktop_replay.h"
+#include "replay/start.h"
 #include "shell/missionLoop.h"
 #include "shell/startup.h"
 #include "support/events.h"
