@@ -8,10 +8,10 @@
 #include <cstring>
 #include <string>
 
-#include "platform/desktop_replay.h"
-#include "platform/desktop_settings.h"
+#include "platform/desktop/settings.h"
 #include "platform/gameVersion.h"
 #include "platform/platform.h"
+#include "replay/start.h"
 
 namespace {
 

@@ -4,11 +4,11 @@
 #include <cstdio>
 #include <cstring>
 
-#include "platform/desktop_input.h"
-#include "platform/desktop_replayFile.h"
-#include "platform/desktop_replayParts.h"
 #include "platform/gameVersion.h"
+#include "platform/input.h"
 #include "platform/platform.h"
+#include "replay/file.h"
+#include "replay/parts.h"
 
 namespace {
 

@@ -9,12 +9,12 @@
 #include <cstring>
 #include <vector>
 
-#include "platform/desktop_buttons.h"
-#include "platform/desktop_input.h"
-#include "platform/desktop_replayFile.h"
-#include "platform/desktop_replayParts.h"
 #include "platform/gameVersion.h"
+#include "platform/input.h"
 #include "platform/platform.h"
+#include "platform/sdl/consoleButtons.h"
+#include "replay/file.h"
+#include "replay/parts.h"
 
 namespace {
 

@@ -2,11 +2,11 @@
 // through which keyboard and gamepad presses reach the game.
 #include <array>
 
-#include "platform/desktop_buttons.h"
-#include "platform/desktop_input.h"
-#include "platform/desktop_pointer.h"
-#include "platform/keymap.h"
+#include "platform/input.h"
 #include "platform/platform.h"
+#include "platform/sdl/consoleButtons.h"
+#include "platform/sdl/keymap.h"
+#include "platform/sdl/pointer.h"
 
 KeyTable defaultKeyTable() {
     KeyTable table;

@@ -4,7 +4,7 @@
 
 #include <cstdlib>
 
-#include "platform/desktop_input.h"
+#include "platform/input.h"
 #include "platform/platform.h"
 
 int openDesktopTouchDevice() {

@@ -8,8 +8,8 @@
 
 #include <cstdint>
 
-#include "platform/desktop_replay.h"
-#include "platform/replay.h"
+#include "replay/replay.h"
+#include "replay/start.h"
 
 // The game's summary as watchGameState set it up (zeros before).
 GameSummary currentSummary();

@@ -4,9 +4,9 @@
 
 #include <array>
 
-#include "platform/desktop_buttons.h"
-#include "platform/keymap.h"
 #include "platform/platform.h"
+#include "platform/sdl/consoleButtons.h"
+#include "platform/sdl/keymap.h"
 
 PadButtonTable padButtons = defaultPadButtons;
 

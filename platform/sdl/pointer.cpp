@@ -4,10 +4,10 @@
 // one of their areas presses that area's buttons.
 #include <array>
 
-#include "platform/desktop_buttons.h"
-#include "platform/desktop_input.h"
-#include "platform/desktop_pointer.h"
+#include "platform/input.h"
 #include "platform/platform.h"
+#include "platform/sdl/consoleButtons.h"
+#include "platform/sdl/pointer.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <cstdlib>
 
 #include "platform/platform.h"
-#include "platform/replay.h"
 #include "platform/waiting.h"
+#include "replay/replay.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 // every input the game takes is written down (desktop_recording.cpp);
 // playing back, the recorded inputs are handed over in their place
 // (desktop_playback.cpp). Off, everything passes straight on.
-#include "platform/desktop_input.h"
-#include "platform/desktop_replayParts.h"
+#include "platform/input.h"
 #include "platform/platform.h"
 #include "platform/waiting.h"
+#include "replay/parts.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include "assets/catalogue.h"
 #include "platform/platform.h"
-#include "platform/web_platform.h"
+#include "platform/web/browser.h"
 
 namespace {
 
