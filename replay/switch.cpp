@@ -69,6 +69,7 @@ int waitEvent(SDL_Event* event) {
 }
 
 void updateButtons() {
+    reachMoment(GameMoment::frame);
     updateDesktopButtons();
     if (mode == Mode::record) recordFrame();
     if (mode == Mode::play) playFrame();

@@ -100,6 +100,12 @@ void chooseWindowScale(int usableWidth, int usableHeight) {
 }
 
 void prepareWindow() {
+    // SDL has opened the display, not yet the window: from its first moment
+    // on screen, the window's loss ends the game the game's own way. (Set
+    // only once the window was up, a window killed while the rest of the
+    // video mode was still being set up, seconds under the sanitizers, met
+    // Xlib's own handlers.)
+    watchDisplayConnection();
     setWindowIcon();
     int width = 0, height = 0;
     usableArea(&width, &height);
@@ -107,6 +113,7 @@ void prepareWindow() {
 }
 
 void windowOpened() {
+    // Again, should setting up the video mode have put other handlers in.
     watchDisplayConnection();
     if (settings.fullScreen)
         if (SDL_Surface* surface = SDL_GetVideoSurface()) SDL_WM_ToggleFullScreen(surface);

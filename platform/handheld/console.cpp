@@ -39,7 +39,10 @@ int waitEvent(SDL_Event* event) { return pollUntilEvent(pollEvent, event); }
 // The console's buttons are built in: there is no pad to plug in.
 void lookForGamepad() {}
 
-void updateButtons() { SDL_JoystickUpdate(); }
+void updateButtons() {
+    reachMoment(GameMoment::frame);
+    SDL_JoystickUpdate();
+}
 
 int buttonHeld(SDL_Joystick* joystick, int button) { return SDL_JoystickGetButton(joystick, button); }
 

@@ -1,7 +1,5 @@
 // The desktop's gamepad: its buttons, d-pad and left stick turned into the
-// console's buttons, and a pad plugged in after start-up taken up.
-#include <dlfcn.h>
-
+// console's buttons.
 #include <array>
 
 #include "platform/platform.h"
@@ -78,60 +76,6 @@ int stickDirectionOf(Sint16 value) {
     return value <= -stickThreshold ? -1 : value >= stickThreshold ? 1 : 0;
 }
 
-// SDL 1.2 lists the pads when its joystick subsystem starts and never again:
-// under sdl12-compat a pad pulled out stays listed, and one plugged in (or
-// back) is not seen. SDL2 underneath follows the pads as they come and go,
-// so when its count and SDL 1.2's differ, the subsystem is started afresh,
-// which takes a few milliseconds, once for each pad that comes or goes.
-// Without SDL2 to ask, it is started afresh at most once a second while no
-// pad is listed.
-constexpr Uint32 padLookInterval = 1000;
-bool lookedForPad = false;
-Uint32 lastPadLook = 0;
-
-// SDL2's count of the pads plugged in now; without SDL2 (another SDL 1.2
-// underneath), SDL 1.2's own count, which then only grows by a restart.
-using PadCount = int (*)();
-PadCount sdl2PadCount() {
-    static PadCount count = nullptr;
-#ifndef __EMSCRIPTEN__
-    static bool looked = false;
-    if (looked) return count;
-    looked = true;
-    if (void* sdl2 = dlopen("libSDL2-2.0.so.0", RTLD_NOW | RTLD_NOLOAD)) {
-        count = reinterpret_cast<PadCount>(dlsym(sdl2, "SDL_NumJoysticks"));
-        // Kept open: sdl12-compat holds SDL2 loaded for the whole run anyway.
-    }
-#endif
-    return count;
-}
-
-// A pad pulled out lets go of its controls through its last events; should
-// any have been missed, what the old pad held is let go of here.
-void letGoOfPad() {
-    for (int control = 0; control < padControlLimit; ++control) {
-        if (!padDown[control]) continue;
-        padDown[control] = false;
-        const Button* button = buttonFor(padButtons, control);
-        if (button && !straightOf(*button)) releaseConsoleButton(*button);
-    }
-    stickDirection.fill(0);
-    steer();
-}
-
-// The counts a restart left behind: should SDL 1.2 list other devices than
-// SDL2 counts, a difference that a restart cannot mend is not chased again
-// every second.
-int pluggedAfterLook = -1, listedAfterLook = -1;
-
-bool padListIsStale() {
-    const int listed = SDL_NumJoysticks();
-    const PadCount count = sdl2PadCount();
-    if (!count) return listed == 0 && (!lookedForPad || SDL_GetTicks() - lastPadLook >= padLookInterval);
-    const int plugged = count();
-    return plugged != listed && (plugged != pluggedAfterLook || listed != listedAfterLook);
-}
-
 }  // namespace
 
 // Key repeats of a pad do not exist, but a control reported twice in the
@@ -161,24 +105,18 @@ void forgetGamepad() {
     padDown.fill(false);
     stickDirection.fill(0);
     heldDirection = noDirection;
-    lookedForPad = false;
-    pluggedAfterLook = listedAfterLook = -1;
+    forgetPadList();
 }
 
-void followGamepad() {
-    if (sdl2PadCount()) lookForGamepad();
-}
-
-void lookForGamepad() {
-    if (!SDL_WasInit(SDL_INIT_JOYSTICK) || !padListIsStale()) return;
-    lookedForPad = true;
-    lastPadLook = SDL_GetTicks();
-    letGoOfPad();
-    SDL_JoystickClose(joystick);
-    joystick = nullptr;
-    SDL_QuitSubSystem(SDL_INIT_JOYSTICK);
-    SDL_InitSubSystem(SDL_INIT_JOYSTICK);
-    if (SDL_NumJoysticks() > 0) joystick = SDL_JoystickOpen(0);
-    listedAfterLook = SDL_NumJoysticks();
-    pluggedAfterLook = sdl2PadCount() ? sdl2PadCount()() : listedAfterLook;
+// A pad pulled out lets go of its controls through its last events; should
+// any have been missed, what the old pad held is let go of here.
+void letGoOfPad() {
+    for (int control = 0; control < padControlLimit; ++control) {
+        if (!padDown[control]) continue;
+        padDown[control] = false;
+        const Button* button = buttonFor(padButtons, control);
+        if (button && !straightOf(*button)) releaseConsoleButton(*button);
+    }
+    stickDirection.fill(0);
+    steer();
 }

@@ -27,7 +27,14 @@ export DISPLAY=":$(cat "$scratch/display")"
 echo "X server on $DISPLAY"
 
 # The tests run with SDL's dummy video driver; this one needs the real X11 one.
-(cd "$scratch" && { env -u SDL_VIDEODRIVER XDG_DATA_HOME="$scratch/data" XDG_CONFIG_HOME="$scratch/config" SDL_AUDIODRIVER=dummy timeout 90 "$game" --record "$recording" 2>"$scratch/said" && echo 0 || echo $?; } >"$scratch/status") &
+# Under the sanitizers, the slow unwinder that ./test.sh --sanitize asks for
+# deadlocks inside libgcc when Mesa's software OpenGL, which SDL draws the
+# window with, registers the code it compiles (a malloc within
+# _Unwind_Find_FDE unwinds again and waits on the lock it holds). The game
+# ends through _exit here, so no leak check runs that the fast one would
+# weaken.
+gameAsan="${ASAN_OPTIONS:-}${ASAN_OPTIONS:+:}fast_unwind_on_malloc=1"
+(cd "$scratch" && { env -u SDL_VIDEODRIVER ASAN_OPTIONS="$gameAsan" XDG_DATA_HOME="$scratch/data" XDG_CONFIG_HOME="$scratch/config" SDL_AUDIODRIVER=dummy timeout -k 5 90 "$game" --record "$recording" 2>"$scratch/said" && echo 0 || echo $?; } >"$scratch/status") &
 game_run=$!
 window=""
 # A busy machine may take a while to start the game; look up to 600 times.
@@ -90,6 +97,6 @@ echo "the game ended with status 1 and one line"
 
 # What was played is kept whole: the recording has its end and plays back
 # as it was played.
-played=$(cd "$scratch" && env XDG_DATA_HOME="$scratch/data" XDG_CONFIG_HOME="$scratch/config" SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy timeout 120 "$game" --timedemo "$recording" 2>&1) ||
+played=$(cd "$scratch" && env -u DISPLAY XDG_DATA_HOME="$scratch/data" XDG_CONFIG_HOME="$scratch/config" SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy timeout 120 "$game" --timedemo "$recording" 2>&1) ||
     fail "the recording does not play back (status $?): $played"
 echo "the recording plays back: $played"
