@@ -3,7 +3,8 @@
 #   htl_core_sources(<variable> <source dir> <handheld ON/OFF>)
 # The game's layers are the same in every build; the platform layer and the
 # recorded games differ, one list per build:
-#   handheld  platform/handheld/, platform/common/; records nothing
+#   handheld  platform/handheld/, platform/common/, replay/off.cpp (it
+#             records nothing)
 #   desktop   platform/desktop/, platform/sdl/, platform/common/, replay/
 #   web       platform/web/, platform/sdl/, the waiting of platform/common/
 #             (the browser prepares its own pictures), replay/
@@ -18,9 +19,11 @@ function(htl_core_sources out source_dir handheld)
   file(GLOB webPlatform CONFIGURE_DEPENDS ${dir}/platform/web/*.cpp)
   file(GLOB sdlPlatform CONFIGURE_DEPENDS ${dir}/platform/sdl/*.cpp)
   file(GLOB commonPlatform CONFIGURE_DEPENDS ${dir}/platform/common/*.cpp)
+  # replay/off.cpp stands in for recorded games where there are none.
   file(GLOB replay CONFIGURE_DEPENDS ${dir}/replay/*.cpp)
+  list(REMOVE_ITEM replay ${dir}/replay/off.cpp)
   if(handheld)
-    set(platform ${handheldPlatform} ${commonPlatform})
+    set(platform ${handheldPlatform} ${commonPlatform} ${dir}/replay/off.cpp)
   elseif(EMSCRIPTEN)
     set(platform ${webPlatform} ${sdlPlatform} ${dir}/platform/common/waiting.cpp ${replay})
   else()

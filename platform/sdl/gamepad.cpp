@@ -4,6 +4,7 @@
 
 #include "platform/platform.h"
 #include "platform/sdl/consoleButtons.h"
+#include "platform/sdl/gamepad.h"
 #include "platform/sdl/keymap.h"
 
 PadButtonTable padButtons = defaultPadButtons;

@@ -10,7 +10,7 @@
 #include <dlfcn.h>
 
 #include "platform/platform.h"
-#include "platform/sdl/consoleButtons.h"
+#include "platform/sdl/gamepad.h"
 
 namespace {
 

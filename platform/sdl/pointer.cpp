@@ -78,7 +78,7 @@ void forgetPointer() {
     firing = false;
 }
 
-bool takeDesktopPointerMove(int* x, int* y) {
+bool takeMachinePointerMove(int* x, int* y) {
     if (!lastMove.pending) return false;
     lastMove.pending = false;
     *x = lastMove.x;
