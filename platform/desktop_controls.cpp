@@ -26,7 +26,7 @@ std::string keyName(Button button) {
 
 const char* controlsLine() {
     static char line[160];
-    std::snprintf(line, sizeof line, "%s:start Arrows:aim %s:fire %s:artillery %s:pause F11:full",
+    std::snprintf(line, sizeof line, "%s:start  Arrows:aim  %s:fire  %s:artillery  %s:pause  F11:full",
                   keyName(buttonStart).c_str(), keyName(buttonX).c_str(), keyName(buttonB).c_str(),
                   keyName(buttonPause).c_str());
     return line;
