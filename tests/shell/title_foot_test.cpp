@@ -25,7 +25,8 @@
 #include "support/pictures.h"
 #include "support/screen_fixture.h"
 #if !HTL_HANDHELD_BUILD
-#include "platform/desktop_settings.h"
+#include "platform/desktop/settings.h"
+#include "platform/sdl/keymap.h"
 #endif
 
 namespace {
