@@ -42,7 +42,7 @@ for _ in $(seq 600); do
     window=$(timeout 5 xdotool search --name "^Hold the Line$" 2>/dev/null | head -n 1) && [ -n "$window" ] && break
     sleep 0.1
 done
-[ -n "$window" ] || fail "the game's window never showed"
+[ -n "$window" ] || fail "the game's window never showed (status $(cat "$scratch/status" 2>/dev/null)): $(cat "$scratch/said")"
 timeout 5 xdotool windowfocus --sync "$window" || fail "xdotool could not give the window the keyboard"
 
 recorded() { stat -c %s "$recording" 2>/dev/null || echo 0; }
