@@ -84,11 +84,13 @@ bool padListIsStale() {
 // consoleButtons.cpp). Only a press of the last moments before a pad went is
 // lost.
 void dropListedPadsEvents() {
+#ifndef __EMSCRIPTEN__
     if (SDL_NumJoysticks() == 0) return;
     SDL_PumpEvents();
     SDL_Event events[16];
     while (SDL_PeepEvents(events, 16, SDL_GETEVENT, SDL_JOYEVENTMASK) > 0) {
     }
+#endif
 }
 
 void restartPadList() {
