@@ -37,6 +37,9 @@ import browser_test  # noqa: E402
 import devtools  # noqa: E402
 import frames  # noqa: E402
 
+# The game's font and music, for the desktop game.
+DATA_FOLDER = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "data")
+
 TEST_GAMES = ["mission1.htlgame", "mission2.htlgame", "mission3.htlgame", "mission4.htlgame"]
 DAMAGED = "mission1-damaged.htlgame"
 OTHER_SEED = "mission1-other-seed.htlgame"
@@ -116,7 +119,7 @@ def desktop_outcome(game, folder, name):
     """The desktop game's --timedemo of `name`, run in `folder`: its status and lines."""
     home = tempfile.mkdtemp(prefix="htl-desktop-")
     env = dict(os.environ, SDL_VIDEODRIVER="dummy", SDL_AUDIODRIVER="dummy", SDL12COMPAT_WINDOW_SCALING="1",
-               HTL_DATA_DIR=os.path.abspath("data"), XDG_DATA_HOME=home, XDG_CONFIG_HOME=home)
+               HTL_DATA_DIR=DATA_FOLDER, XDG_DATA_HOME=home, XDG_CONFIG_HOME=home)
     try:
         run = subprocess.run([os.path.abspath(game), "--timedemo", name], cwd=folder, env=env,
                              capture_output=True, text=True, timeout=PLAYBACK_TIMEOUT)
