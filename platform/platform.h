@@ -76,8 +76,8 @@ void setRedrawHandler(void (*handler)());
 int startingVolume();
 
 // One line naming the keys (start, aim, fire, artillery, pause, full
-// screen), for the foot of the title menu; nullptr on the handheld, whose
-// buttons are printed on the console.
+// screen), for the foot of the title menu: "key:action" pairs two spaces
+// apart; nullptr on the handheld, whose buttons are printed on the console.
 const char* controlsLine();
 // Where the panel's calibration is kept ("/etc/pointercal"; on a desktop,
 // and in the handheld's test build, HTL_POINTERCAL may name another file).
