@@ -105,6 +105,11 @@ struct RecordedGameRequest {
 // the status to exit with at once.
 int handleCommandLine(int argc, char** argv, RecordedGameRequest* recorded);
 
+// The status the program ends with, on its way out (main's return, or exit
+// after a quit request), given back as it is. A page has no one to hand a
+// status to: the browser also shows it on the page.
+int programEnds(int status);
+
 // One line to the player about something the game could not do, on stderr
 // where there is one to read it (a desktop); the handheld has none.
 void reportProblem(const char* format, ...) __attribute__((format(printf, 1, 2)));
