@@ -19,6 +19,8 @@ target_link_options(holdtheline PRIVATE
   -sALLOW_MEMORY_GROWTH=1
   -sMINIFY_HTML=0
   -lidbfs.js
+  # The page's own buttons call in here; nothing in the game calls it.
+  -Wl,--undefined=pressPageButton
   "SHELL:--shell-file ${WEB_SHELL}"
   "SHELL:--preload-file ${CMAKE_CURRENT_SOURCE_DIR}/data/comic.ttf@/comic.ttf"
   "SHELL:--preload-file ${CMAKE_CURRENT_SOURCE_DIR}/data/music/pista2.ogg@/music/pista2.ogg")

@@ -16,3 +16,5 @@ SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy HTL_DATA_DIR="$PWD/data" \
     build/tests/web_reference_frames "$references"
 mkdir -p "$out"
 /usr/bin/python3 tests/web/browser_test.py build-web/page "$references" "$out"
+# The same page played as on a phone: touch only, upright and sideways.
+/usr/bin/python3 tests/web/phone_test.py build-web/page "$references" "$out"
