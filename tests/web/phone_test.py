@@ -29,6 +29,8 @@ UPRIGHT = (390, 844)
 SIDEWAYS = (844, 390)
 TITLE_TIMEOUT = 15.0
 SCREEN_TIMEOUT = 5.0
+OFFLINE_TIMEOUT = 10.0
+KEPT_BEST = 37
 
 # The title menu's upper entry, and a point of the briefing, in the game's
 # 320 x 240 pixels.
@@ -112,6 +114,22 @@ def pause_and_play_on(page, out, failures):
     check(failures, page.canvas() != paused, "a tap on the pause screen did not play on")
 
 
+def hide_and_play_on(page, failures):
+    """The page hidden (another tab, the phone locked) pauses the mission as
+    the pause button does. Headless chromium never hides its one page: the
+    page is told it is hidden as a browser tells it."""
+    page.evaluate("Object.defineProperty(document, 'visibilityState', {value: 'hidden', configurable: true});"
+                  "document.dispatchEvent(new Event('visibilitychange'))")
+    time.sleep(0.3)
+    hidden = page.canvas()
+    time.sleep(1.0)
+    check(failures, page.canvas() == hidden, "the mission moved while the page was hidden")
+    page.evaluate("delete document.visibilityState")
+    page.tap_canvas(*ANYWHERE)
+    time.sleep(0.5)
+    check(failures, page.canvas() != hidden, "a tap after the page came back did not play on")
+
+
 def leave_with_start(page, references, out, failures):
     page.tap_button("Start")
     try:
@@ -149,6 +167,34 @@ def check_layout(page, viewport, failures):
             "upright: the page does not say \"tap to aim and fire\"")
 
 
+def keep_best_score(page, best):
+    """A best score as the game keeps it (four bytes, lowest first), written to
+    the browser's storage as a visit before this one left it."""
+    page.call("Runtime.evaluate", awaitPromise=True, expression=f"""new Promise((resolve, reject) => {{
+        FS.writeFile('/saved/partida', new Uint8Array(new Int32Array([{best}]).buffer));
+        FS.syncfs(false, error => error ? reject(error) : resolve());
+    }})""")
+
+
+def stored_best(page):
+    return page.evaluate("""(() => {
+        if (!FS.analyzePath('/saved/partida').exists) return null;
+        const bytes = FS.readFile('/saved/partida');
+        return bytes.length === 4 ? new Int32Array(bytes.buffer.slice(bytes.byteOffset, bytes.byteOffset + 4))[0]
+                                  : -bytes.length;
+    })()""")
+
+
+def wait_until_kept_for_offline(page, failures):
+    """Until the service worker controls the page and has kept its files."""
+    deadline = time.monotonic() + OFFLINE_TIMEOUT
+    while time.monotonic() < deadline:
+        if page.evaluate("navigator.serviceWorker.controller !== null"):
+            return
+        time.sleep(0.1)
+    failures.append(f"no service worker kept the page in {OFFLINE_TIMEOUT} s")
+
+
 def main(page_folder, reference_folder, out):
     os.makedirs(out, exist_ok=True)
     references = {n: frames.read_ppm(os.path.join(reference_folder, n + ".ppm")) for n in ("title", "briefing", "mission1")}
@@ -171,8 +217,20 @@ def main(page_folder, reference_folder, out):
         time.sleep(0.3)
         check_layout(page, SIDEWAYS, failures)
         kill_a_soldier(page, references, out, failures)
+        hide_and_play_on(page, failures)
+        check(failures, page.evaluate("FS.analyzePath('/music/pista2.ogg').exists"),
+              "the music never arrived")
         leave_with_start(page, references, out, failures)
         page.screenshot(os.path.join(out, "phone-sideways.png"))
+        keep_best_score(page, KEPT_BEST)
+        wait_until_kept_for_offline(page, failures)
+        page.call("Network.enable")
+        page.call("Network.emulateNetworkConditions", offline=True, latency=0, downloadThroughput=-1,
+                  uploadThroughput=-1)
+        page.call("Page.reload")
+        browser_test.wait_for_frame(page, references["title"], TITLE_TIMEOUT, "phone-offline-title", out)
+        check(failures, stored_best(page) == KEPT_BEST,
+              f"the best score {KEPT_BEST} came back as {stored_best(page)} after a reload")
         failures.extend(page.errors())
     server.shutdown()
     for failure in failures:
