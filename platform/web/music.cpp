@@ -15,8 +15,13 @@ namespace {
 
 // Fetches the file beside the page into the program's file system, then
 // hands it to the game. A failed fetch leaves the game silent, with one note.
+// The fetch starts at the game's first wait, when the title menu is on the
+// canvas, so nothing of it delays the title; the page is told then too, and
+// keeps its files for the next visit from that moment on.
 EM_JS(void, fetchLater, (const char* file), {
     var name = UTF8ToString(file);
+    setTimeout(function() {
+    window.dispatchEvent(new Event('holdtheline-started'));
     fetch(name).then(function(response) {
         if (!response.ok) throw new Error('HTTP ' + response.status);
         return response.arrayBuffer();
@@ -28,6 +33,7 @@ EM_JS(void, fetchLater, (const char* file), {
     }).catch(function(error) {
         console.warn('holdtheline: ' + name + ' could not be fetched; playing without it', error);
     });
+    }, 0);
 });
 
 bool fetching = false;

@@ -15,7 +15,9 @@ is still there after a reload.
 REFERENCE_FOLDER holds the desktop's title.ppm and briefing.ppm (written by
 web_reference_frames); the canvas frames of the run land in OUTPUT_FOLDER.
 """
+import json
 import os
+import struct
 import sys
 import time
 
@@ -185,6 +187,27 @@ def stored_best(page):
     })()""")
 
 
+def check_manifest(page, failures):
+    """The page can be installed: its manifest names the game, its icons at
+    192 and 512 pixels, and a screen of its own."""
+    manifest = page.call("Page.getAppManifest")
+    check(failures, not manifest.get("errors") and manifest.get("data"),
+          f"the web app manifest is missing or wrong: {manifest.get('errors')}")
+    if not manifest.get("data"):
+        return
+    data = json.loads(manifest["data"])
+    sizes = {icon.get("sizes") for icon in data.get("icons", [])}
+    check(failures, data.get("name") == "Hold the Line" and {"192x192", "512x512"} <= sizes
+          and data.get("display") in ("fullscreen", "standalone"),
+          f"the web app manifest lacks the name, the icons or the display: {data}")
+    for icon in data.get("icons", []):
+        size = int(icon["sizes"].split("x")[0])
+        png = page.evaluate(f"fetch({json.dumps(icon['src'])}).then(r => r.arrayBuffer())"
+                            ".then(b => Array.from(new Uint8Array(b.slice(16, 24))))", await_promise=True)
+        check(failures, png == list(struct.pack(">II", size, size)),
+              f"{icon['src']} is not a {size} x {size} picture")
+
+
 def wait_until_kept_for_offline(page, failures):
     """Until the service worker controls the page and has kept its files."""
     deadline = time.monotonic() + OFFLINE_TIMEOUT
@@ -218,6 +241,7 @@ def main(page_folder, reference_folder, out):
         check_layout(page, SIDEWAYS, failures)
         kill_a_soldier(page, references, out, failures)
         hide_and_play_on(page, failures)
+        check_manifest(page, failures)
         check(failures, page.evaluate("FS.analyzePath('/music/pista2.ogg').exists"),
               "the music never arrived")
         leave_with_start(page, references, out, failures)
