@@ -56,6 +56,10 @@ def check(failures, condition, message):
     return condition
 
 
+def sound_state(page):
+    return page.evaluate("SDL.audioContext ? SDL.audioContext.state : 'none'")
+
+
 def wait_for_change(page, before, timeout, name):
     start = time.monotonic()
     while time.monotonic() - start < timeout:
@@ -66,9 +70,11 @@ def wait_for_change(page, before, timeout, name):
     raise AssertionError(f"{name}: the canvas did not change in {timeout} s")
 
 
-def reach_mission(page, references, out):
-    """From the title menu to mission 1, by taps alone."""
+def reach_mission(page, references, out, failures):
+    """From the title menu to mission 1, by taps alone; the sound waits for
+    the first tap."""
     browser_test.wait_for_frame(page, references["title"], TITLE_TIMEOUT, "phone-title", out)
+    check(failures, sound_state(page) == "suspended", f"the sound is {sound_state(page)} before any tap")
     page.tap_canvas(*START_ENTRY)
     browser_test.wait_for_frame(page, references["briefing"], SCREEN_TIMEOUT, "phone-briefing", out)
     page.tap_canvas(*ANYWHERE)
@@ -224,13 +230,12 @@ def main(page_folder, reference_folder, out):
     server = browser_test.serve(page_folder)
     url = f"http://127.0.0.1:{server.server_address[1]}/index.html"
     failures = []
-    with devtools.Browser() as browser:
+    with devtools.Browser(sound_needs_a_gesture=True) as browser:
         page = phone.PhonePage(browser.page())
         page.emulate(*UPRIGHT)
         page.navigate(url)
-        reach_mission(page, references, out)
-        check(failures, page.evaluate("SDL.audioContext ? SDL.audioContext.state : 'none'") == "running",
-              "the sound is not running after the first taps")
+        reach_mission(page, references, out, failures)
+        check(failures, sound_state(page) == "running", f"the sound is {sound_state(page)} after the first taps")
         check_layout(page, UPRIGHT, failures)
         # A mission's first press only arms the shot: a tap on the crosshair,
         # which moves nothing.
