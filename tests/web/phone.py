@@ -52,6 +52,16 @@ class PhonePage:
         self.call("Input.dispatchTouchEvent", type="touchStart", touchPoints=[{"x": x, "y": y}])
         self.call("Input.dispatchTouchEvent", type="touchEnd", touchPoints=[])
 
+    def tap_button_while_clock_paused(self, label):
+        """A finger down on the button while the page's clock stands still: the
+        browser takes the touch in only as time moves, so the command is not
+        waited for, and the page is given a millisecond."""
+        r = self.rect_of_button(label)
+        self.page.next_id += 1
+        self.page.socket.send(json.dumps({"id": self.page.next_id, "method": "Input.dispatchTouchEvent", "params": {
+            "type": "touchStart", "touchPoints": [{"x": r["left"] + r["width"] / 2, "y": r["top"] + r["height"] / 2}]}}))
+        self.advance_clock(1)
+
     def tap_canvas(self, x, y):
         """A tap on the game's pixel (x, y) of the canvas, wherever it is shown."""
         r = self.rect("#screen")
@@ -91,6 +101,13 @@ def figures(before, after, box):
                     stack.append(n)
         groups.append(group)
     return groups
+
+
+def newcomers(before, after, box):
+    """How many figures wholly inside box are in `after` and not in `before`."""
+    left, top, right, bottom = box
+    return sum(1 for g in figures(before, after, box) if len(g) >= SMALLEST_FIGURE
+               and all(left < x < right - 1 and top < y < bottom - 1 for x, y in g))
 
 
 def find_newcomer(before, after, box):

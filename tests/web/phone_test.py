@@ -33,6 +33,16 @@ TITLE_TIMEOUT = 15.0
 SCREEN_TIMEOUT = 5.0
 OFFLINE_TIMEOUT = 10.0
 KEPT_BEST = 37
+# The status line's own picture at its left, where nothing is written: it
+# shows that a mission is on the canvas.
+STATUS_LINE_LOGO = (0, 0, 140, 20)
+# The status line's artillery icon, right of mission 1's countdown.
+ARTILLERY_ICON_BOX = (222, 2, 241, 18)
+FAST_FORWARD_MS = 2000
+STILL_MS = 300
+ARTILLERY_WAIT_STEPS = 200
+STORAGE_SECONDS = 0.3
+AFTER_STRIKE_MS = 1500
 
 # The title menu's upper entry, and a point of the briefing, in the game's
 # 320 x 240 pixels.
@@ -44,6 +54,11 @@ CROSSHAIR_CENTRE = (278, 143)
 # The status line's score in mission 1, and the rows the status line covers.
 SCORE_BOX = (285, 0, 320, 22)
 STATUS_LINE_HEIGHT = 24
+# The field away from where soldiers enter: a strike leaves nobody there
+# until the next ones walk in.
+FIELD = (80, STATUS_LINE_HEIGHT, 250, 240)
+# The page's time run ahead a step at a time, and how long a screen must
+# stand still to be a waiting screen.
 # A soldier is looked for right of where mission 1's soldiers enter and
 # left of the crosshair, so neither the entry nor the crosshair's own
 # animation is taken for one.
@@ -85,7 +100,8 @@ def reach_mission(page, references, out, failures):
 def kill_a_soldier(page, references, out, failures):
     """Finds a soldier that walked into mission 1 (the desktop's first frame
     of the mission has none where it looks) and taps it: the score must
-    change. The shot was armed before."""
+    change. The shot was armed before. Returns the frame the soldier was
+    found in."""
     for _ in range(40):
         before = page.canvas()
         soldier = phone.find_newcomer(references["mission1"], before, SOLDIER_SEARCH)
@@ -95,7 +111,7 @@ def kill_a_soldier(page, references, out, failures):
     else:
         frames.write_png(os.path.join(out, "phone-no-soldier.png"), before)
         failures.append("no soldier walked into mission 1 in 10 s")
-        return
+        return None
     page.tap_canvas(*soldier)
     # The score counts a soldier once its fall has played out.
     time.sleep(1.5)
@@ -104,6 +120,7 @@ def kill_a_soldier(page, references, out, failures):
     frames.write_png(os.path.join(out, "phone-after-kill.png"), after)
     check(failures, phone.region(before, SCORE_BOX) != phone.region(after, SCORE_BOX),
           f"a tap on the soldier at {soldier} did not change the score")
+    return before
 
 
 def pause_and_play_on(page, out, failures):
@@ -224,6 +241,61 @@ def wait_until_kept_for_offline(page, failures):
     failures.append(f"no service worker kept the page in {OFFLINE_TIMEOUT} s")
 
 
+def screen_stands_still(page):
+    shown = page.canvas()
+    page.advance_clock(STILL_MS)
+    return page.canvas() == shown
+
+
+def artillery_shown(page, mission):
+    """Whether a mission is on the canvas with the artillery ready; `mission`
+    is a frame of this page's mission 1 before the artillery was ready."""
+    shown = page.canvas()
+    return (phone.region(shown, STATUS_LINE_LOGO) == phone.region(mission, STATUS_LINE_LOGO)
+            and phone.region(shown, ARTILLERY_ICON_BOX) != phone.region(mission, ARTILLERY_ICON_BOX))
+
+
+def call_the_artillery(page, references, mission, out, failures):
+    """The artillery is ready every two minutes of missions, across runs. With
+    the page's clock run ahead, runs are played until its icon shows (each
+    base overrun ends one; the keys go on from game over, the title menu and
+    the briefing), then, once soldiers are well into the field, the page's
+    Artillery button clears it."""
+    page.pause_clock()
+    answered = None
+    for _ in range(ARTILLERY_WAIT_STEPS):
+        page.advance_clock(FAST_FORWARD_MS)
+        if artillery_shown(page, mission):
+            break
+        shown = page.canvas()
+        if shown != answered and screen_stands_still(page):
+            # Game over, then the title menu, then the briefing, each once:
+            # game over saves the best score each time it is answered, in
+            # the browser's storage, which takes real time whatever the
+            # page's clock does.
+            page.press(**(browser_test.FIRE if frames.matches(shown, references["briefing"]) else browser_test.RETURN))
+            answered = shown
+            time.sleep(STORAGE_SECONDS)
+    else:
+        failures.append("the artillery never became ready")
+        return
+    for _ in range(ARTILLERY_WAIT_STEPS):
+        if phone.newcomers(references["mission1"], page.canvas(), FIELD) >= 2:
+            break
+        page.advance_clock(STILL_MS)
+    before = page.canvas()
+    frames.write_png(os.path.join(out, "phone-before-artillery.png"), before)
+    page.tap_button_while_clock_paused("Artillery")
+    page.advance_clock(AFTER_STRIKE_MS)
+    after = page.canvas()
+    frames.write_png(os.path.join(out, "phone-after-artillery.png"), after)
+    on_field = phone.newcomers(references["mission1"], before, FIELD)
+    check(failures, on_field >= 2, f"only {on_field} soldiers were on the field before the strike")
+    left = phone.newcomers(references["mission1"], after, FIELD)
+    check(failures, left == 0, f"{left} figures are still on the field after the Artillery button")
+    check(failures, not artillery_shown(page, mission), "the artillery still shows ready after the strike")
+
+
 def main(page_folder, reference_folder, out):
     os.makedirs(out, exist_ok=True)
     references = {n: frames.read_ppm(os.path.join(reference_folder, n + ".ppm")) for n in ("title", "briefing", "mission1")}
@@ -244,7 +316,7 @@ def main(page_folder, reference_folder, out):
         page.emulate(*SIDEWAYS)
         time.sleep(0.3)
         check_layout(page, SIDEWAYS, failures)
-        kill_a_soldier(page, references, out, failures)
+        mission = kill_a_soldier(page, references, out, failures)
         hide_and_play_on(page, failures)
         check_manifest(page, failures)
         check(failures, page.evaluate("FS.analyzePath('/music/pista2.ogg').exists"),
@@ -260,6 +332,8 @@ def main(page_folder, reference_folder, out):
         browser_test.wait_for_frame(page, references["title"], TITLE_TIMEOUT, "phone-offline-title", out)
         check(failures, stored_best(page) == KEPT_BEST,
               f"the best score {KEPT_BEST} came back as {stored_best(page)} after a reload")
+        if mission:
+            call_the_artillery(page, references, mission, out, failures)
         failures.extend(page.errors())
     server.shutdown()
     for failure in failures:
