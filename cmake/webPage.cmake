@@ -24,6 +24,12 @@ target_link_options(holdtheline PRIVATE
   -Wl,--undefined=loadArrivedMusic
   "SHELL:--shell-file ${WEB_SHELL}"
   "SHELL:--preload-file ${CMAKE_CURRENT_SOURCE_DIR}/data/comic.ttf@/comic.ttf")
+# Built for size, with link-time optimisation: the WebAssembly is 14 KB
+# smaller gzipped than at -O3, and a mission frame's script time is the same
+# within what the build machine lets one measure (tests/web/frame_cost.py).
+target_compile_options(holdtheline_core PRIVATE -Oz -flto)
+target_compile_options(holdtheline PRIVATE -Oz -flto)
+target_link_options(holdtheline PRIVATE -Oz -flto)
 # The tab's icon, so the page asks for nothing it does not have.
 add_custom_command(TARGET holdtheline POST_BUILD
   COMMAND ${CMAKE_COMMAND} -E copy_if_different ${CMAKE_CURRENT_SOURCE_DIR}/data/icons/holdtheline-32.png

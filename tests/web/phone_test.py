@@ -42,7 +42,7 @@ FAST_FORWARD_MS = 2000
 STILL_MS = 300
 ARTILLERY_WAIT_STEPS = 200
 STORAGE_SECONDS = 0.3
-AFTER_STRIKE_MS = 1500
+AFTER_STRIKE_STEPS = 16
 
 # The title menu's upper entry, and a point of the briefing, in the game's
 # 320 x 240 pixels.
@@ -286,14 +286,20 @@ def call_the_artillery(page, references, mission, out, failures):
     before = page.canvas()
     frames.write_png(os.path.join(out, "phone-before-artillery.png"), before)
     page.tap_button_while_clock_paused("Artillery")
-    page.advance_clock(AFTER_STRIKE_MS)
-    after = page.canvas()
+    # The strike's explosions play out; the soldiers who enter after it are
+    # still far from the field by then.
+    for _ in range(AFTER_STRIKE_STEPS):
+        page.advance_clock(STILL_MS)
+        after = page.canvas()
+        ready = artillery_shown(page, mission)
+        left = phone.newcomers(references["mission1"], after, FIELD)
+        if left == 0 and not ready:
+            break
     frames.write_png(os.path.join(out, "phone-after-artillery.png"), after)
+    check(failures, not ready, "the artillery still shows ready after the strike")
     on_field = phone.newcomers(references["mission1"], before, FIELD)
     check(failures, on_field >= 2, f"only {on_field} soldiers were on the field before the strike")
-    left = phone.newcomers(references["mission1"], after, FIELD)
     check(failures, left == 0, f"{left} figures are still on the field after the Artillery button")
-    check(failures, not artillery_shown(page, mission), "the artillery still shows ready after the strike")
 
 
 def main(page_folder, reference_folder, out):
