@@ -19,7 +19,8 @@ target_link_options(holdtheline PRIVATE
   -sALLOW_MEMORY_GROWTH=1
   -sMINIFY_HTML=0
   -lidbfs.js
-  # The page's own buttons call in here; nothing in the game calls it.
+  # The page's buttons and the music's arrival call in here; nothing in the
+  # game calls them.
   -Wl,--undefined=pressPageButton
   -Wl,--undefined=loadArrivedMusic
   "SHELL:--shell-file ${WEB_SHELL}"

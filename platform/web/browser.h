@@ -13,3 +13,7 @@ void useBrowserPadLayout();
 // True for a data file that the page fetches after start-up (the music):
 // the first call starts the fetch, and the game goes on without it meanwhile.
 bool comesLater(const char* name);
+
+// Keeps the browser's SDL from handing out a stream that the game would take
+// for none (before anything is loaded).
+void keepStreamZeroTaken();
