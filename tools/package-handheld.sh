@@ -78,6 +78,8 @@ text=${text//@BUNDLED_LIBRARIES@/$(printf '    %s\n' "${shipped[@]}")}
 text=${text//@DEVICE_LIBRARIES@/$device}
 printf '%s\n' "$text" >"$folder/INSTALL.txt"
 
+# One package in the build folder: the one of the version just built.
+rm -f "$build"/holdtheline-*-"$machine".tar.gz
 tarball=$build/holdtheline-$version-$machine.tar.gz
 tar -C "$scratch" --sort=name --owner=0 --group=0 --numeric-owner --mtime=@0 -czf "$tarball" holdtheline
 echo "package-handheld: $tarball ($(du -k "$tarball" | cut -f1) kB; needs glibc $glibc or newer)"

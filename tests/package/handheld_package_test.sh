@@ -32,10 +32,10 @@ grep -qx "scale = 0" "$package/settings.ini" || fail "the handheld's settings do
 
 # The glibc the install text names is the newest any file of the package asks
 # for, and no newer than what Debian's SDL 1.2 layer itself asks for.
-newest=$(for file in "$package/holdtheline" "$package"/lib/*; do objdump -T "$file"; done |
+newest=$(for file in "$package/holdtheline" "$package"/lib/*; do readelf -W --dyn-syms "$file"; done |
     grep -o 'GLIBC_[0-9.]*' | sed 's/GLIBC_//' | sort -uV | tail -n 1)
 grep -q "GNU C library $newest or newer" "$package/INSTALL.txt" || fail "INSTALL.txt does not name glibc $newest"
-floor=$(objdump -T "$package/lib/libSDL-1.2.so.0" | grep -o 'GLIBC_[0-9.]*' | sed 's/GLIBC_//' | sort -uV | tail -n 1)
+floor=$(readelf -W --dyn-syms "$package/lib/libSDL-1.2.so.0" | grep -o 'GLIBC_[0-9.]*' | sed 's/GLIBC_//' | sort -uV | tail -n 1)
 [ "$newest" = "$floor" ] || fail "the package needs glibc $newest, more than its SDL 1.2 layer's $floor"
 
 # As on the device: the game's folder cannot be written, the working folder
@@ -67,7 +67,7 @@ done
 [ "$(stat -c %s "$recording" 2>/dev/null || echo 0)" -ge "$started" ] || fail "the game did not reach its title menu in 120 s"
 
 # Its libraries are the package's, not this machine's.
-maps=$(cat "/proc/$(pgrep -P "$game" -n || echo "$game")/maps" 2>/dev/null || cat "/proc/$game/maps")
+maps=$(cat "/proc/$game/maps")
 for library in libSDL-1.2.so.0 libSDL_image-1.2.so.0 libSDL_mixer-1.2.so.0 libSDL_ttf-2.0.so.0 libinih.so.1; do
     grep -qF "$package/lib/$library" <<<"$maps" || fail "the game did not load the package's $library"
 done
