@@ -8,8 +8,15 @@
 # two counts over the difference of their frames:
 #   tools/count-arm-instructions.sh build-armhf/bench/frame_step_bench --frames=0
 #   tools/count-arm-instructions.sh build-armhf/bench/frame_step_bench --frames=20
+# A 64-bit program (build-arm64-desktop/bench/frame_step_bench) runs under
+# qemu-aarch64, a 32-bit one under qemu-arm.
 set -euo pipefail
-SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy qemu-arm -L / -d in_asm,exec,nochain -D /dev/stdout "$@" 2>/dev/null |
+case "$(readelf -h "$1" | awk -F: '/Machine:/ { gsub(/^ +/, "", $2); print $2 }')" in
+    AArch64) qemu=qemu-aarch64 ;;
+    ARM) qemu=qemu-arm ;;
+    *) echo "count-arm-instructions: $1 is not an ARM program" >&2; exit 2 ;;
+esac
+SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy "$qemu" -L / -d in_asm,exec,nochain -D /dev/stdout "$@" 2>/dev/null |
     awk '
         # A translated block: its start address and how many instructions it has.
         /^IN:/ { block = ""; next }
