@@ -4,8 +4,8 @@
 #include "battle/animation.h"
 #include "battle/pools.h"
 #include "battle/rings.h"
+#include "battle/run.h"
 #include "battle/shooting.h"
-#include "shell/gameState.h"
 
 namespace {
 

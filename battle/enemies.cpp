@@ -4,9 +4,9 @@
 #include "battle/events.h"
 #include "battle/lanes.h"
 #include "battle/random.h"
+#include "battle/run.h"
 #include "battle/shooting.h"
 #include "graphics/images.h"
-#include "shell/gameState.h"
 
 namespace {
 

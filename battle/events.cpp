@@ -7,8 +7,8 @@
 #include "battle/eventPoints.h"
 #include "battle/pools.h"
 #include "battle/rings.h"
+#include "battle/run.h"
 #include "graphics/images.h"
-#include "shell/gameState.h"
 
 int32_t& artilleryReady = artilleryIcon.active;
 int32_t spawningStopped = 0;

@@ -5,9 +5,9 @@
 #include "battle/actorStarts.h"
 #include "battle/animation.h"
 #include "battle/pools.h"
+#include "battle/run.h"
 #include "graphics/images.h"
 #include "graphics/tileMap.h"
-#include "shell/gameState.h"
 
 namespace {
 

@@ -13,9 +13,9 @@
 #include <chrono>
 #include <cstdio>
 
+#include "battle/run.h"
 #include "input/buttons.h"
 #include "scenes.h"
-#include "shell/gameState.h"
 #include "shell/missionLoop.h"
 #include "shell/screens.h"
 

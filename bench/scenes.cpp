@@ -9,14 +9,14 @@
 #include <cstring>
 #include <string>
 
-#include "battle/random.h"
 #include "assets/loadAssets.h"
 #include "battle/events.h"
 #include "battle/pools.h"
+#include "battle/random.h"
+#include "battle/run.h"
 #include "graphics/images.h"
 #include "graphics/text.h"
 #include "platform/platform.h"
-#include "shell/gameState.h"
 #include "shell/missionLoop.h"
 #include "shell/screens.h"
 

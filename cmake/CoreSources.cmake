@@ -1,31 +1,33 @@
 # The sources of holdtheline_core, for the game's own build and for the fuzz
 # build, which compiles the same code with clang.
 #   htl_core_sources(<variable> <source dir> <handheld ON/OFF>)
-# A build with emscripten takes the web platform: the desktop's keyboard,
-# gamepad and mouse handling and its controls line, with the browser's own
-# window, files, start-up, pictures and (no) command line or settings file.
+# The game's layers are the same in every build; the platform layer and the
+# recorded games differ, one list per build:
+#   handheld  platform/handheld/, platform/common/, replay/off.cpp (it
+#             records nothing)
+#   desktop   platform/desktop/, platform/sdl/, platform/common/, replay/
+#   web       platform/web/, platform/sdl/, the waiting of platform/common/
+#             (the browser prepares its own pictures), replay/
 function(htl_core_sources out source_dir handheld)
-  file(GLOB sources CONFIGURE_DEPENDS
-    ${source_dir}/assets/*.cpp ${source_dir}/audio/*.cpp ${source_dir}/battle/*.cpp
-    ${source_dir}/graphics/*.cpp ${source_dir}/input/*.cpp ${source_dir}/shell/*.cpp)
-  list(REMOVE_ITEM sources ${source_dir}/shell/main.cpp)
+  set(dir ${source_dir})
+  file(GLOB game CONFIGURE_DEPENDS
+    ${dir}/assets/*.cpp ${dir}/audio/*.cpp ${dir}/battle/*.cpp
+    ${dir}/graphics/*.cpp ${dir}/input/*.cpp ${dir}/shell/*.cpp)
+  list(REMOVE_ITEM game ${dir}/shell/main.cpp)
+  file(GLOB handheldPlatform CONFIGURE_DEPENDS ${dir}/platform/handheld/*.cpp)
+  file(GLOB desktopPlatform CONFIGURE_DEPENDS ${dir}/platform/desktop/*.cpp)
+  file(GLOB webPlatform CONFIGURE_DEPENDS ${dir}/platform/web/*.cpp)
+  file(GLOB sdlPlatform CONFIGURE_DEPENDS ${dir}/platform/sdl/*.cpp)
+  file(GLOB commonPlatform CONFIGURE_DEPENDS ${dir}/platform/common/*.cpp)
+  # replay/off.cpp stands in for recorded games where there are none.
+  file(GLOB replay CONFIGURE_DEPENDS ${dir}/replay/*.cpp)
+  list(REMOVE_ITEM replay ${dir}/replay/off.cpp)
   if(handheld)
-    list(APPEND sources ${source_dir}/platform/handheld.cpp)
+    set(platform ${handheldPlatform} ${commonPlatform} ${dir}/replay/off.cpp)
   elseif(EMSCRIPTEN)
-    # The browser has no command line to start a recorded game from, but its
-    # input goes through the same layer (desktop_replay.cpp).
-    file(GLOB platform CONFIGURE_DEPENDS ${source_dir}/platform/web_*.cpp ${source_dir}/platform/desktop_replay*.cpp)
-    list(APPEND sources ${platform} ${source_dir}/platform/desktop_buttons.cpp
-         ${source_dir}/platform/desktop_gamepad.cpp ${source_dir}/platform/desktop_touch.cpp
-         ${source_dir}/platform/desktop_pointer.cpp ${source_dir}/platform/desktop_controls.cpp
-         ${source_dir}/platform/desktop_recording.cpp ${source_dir}/platform/desktop_playback.cpp)
+    set(platform ${webPlatform} ${sdlPlatform} ${dir}/platform/common/waiting.cpp ${replay})
   else()
-    file(GLOB platform CONFIGURE_DEPENDS ${source_dir}/platform/desktop_*.cpp)
-    list(APPEND sources ${platform})
+    set(platform ${desktopPlatform} ${sdlPlatform} ${commonPlatform} ${replay})
   endif()
-  if(NOT EMSCRIPTEN)
-    list(APPEND sources ${source_dir}/platform/pictures.cpp)
-  endif()
-  list(APPEND sources ${source_dir}/platform/waiting.cpp)
-  set(${out} ${sources} PARENT_SCOPE)
+  set(${out} ${game} ${platform} PARENT_SCOPE)
 endfunction()

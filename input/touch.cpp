@@ -6,10 +6,10 @@
 #include <cstdlib>
 
 #include "battle/pools.h"
+#include "battle/run.h"
 #include "battle/shooting.h"
 #include "graphics/images.h"
 #include "platform/platform.h"
-#include "shell/gameState.h"
 
 std::array<std::array<uint16_t, 2>, touchHistorySize> touchHistory{};
 int touchHistoryPos = 0;

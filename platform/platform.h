@@ -89,10 +89,19 @@ const char* touchCalibrationPath();
 // its touch device from HTL_TOUCH_DEVICE.
 void handOverToLauncher();
 
+// A recorded game the command line names, for replay/ to start: recorded as
+// it is played, watched, or played as fast as it goes.
+enum class RecordedGameUse { none, record, watch, time };
+struct RecordedGameRequest {
+    RecordedGameUse use;
+    const char* path;
+};
+
 // The command line: on a desktop --help, --version and the like; the
 // handheld's launcher passes nothing. Returns -1 when the game is to be
-// played, otherwise the status to exit with at once.
-int handleCommandLine(int argc, char** argv);
+// played, with the recorded game it names (if any) in `recorded`, otherwise
+// the status to exit with at once.
+int handleCommandLine(int argc, char** argv, RecordedGameRequest* recorded);
 
 // One line to the player about something the game could not do, on stderr
 // where there is one to read it (a desktop); the handheld has none.

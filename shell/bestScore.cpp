@@ -10,9 +10,9 @@
 #include <cstring>
 #include <string>
 
+#include "battle/run.h"
 #include "platform/platform.h"
-#include "platform/replay.h"
-#include "shell/gameState.h"
+#include "replay/replay.h"
 
 bool bestScoreLoaded = false;
 

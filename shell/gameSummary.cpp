@@ -5,8 +5,8 @@
 
 #include "battle/events.h"
 #include "battle/pools.h"
+#include "battle/run.h"
 #include "graphics/images.h"
-#include "shell/gameState.h"
 
 namespace {
 

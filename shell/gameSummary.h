@@ -2,6 +2,6 @@
 // checkpoints: two recordings that agree on these played the same game.
 #pragma once
 
-#include "platform/replay.h"
+#include "replay/replay.h"
 
 GameSummary summariseGame();

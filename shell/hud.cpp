@@ -4,9 +4,9 @@
 
 #include "assets/loadAssets.h"
 #include "battle/events.h"
+#include "battle/run.h"
 #include "graphics/images.h"
 #include "graphics/text.h"
-#include "shell/gameState.h"
 #include "shell/hud.h"
 #include "shell/texts.h"
 

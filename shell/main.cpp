@@ -1,7 +1,10 @@
 #include "platform/platform.h"
+#include "replay/start.h"
 #include "shell/startup.h"
 
 int main(int argc, char** argv) {
-    if (const int status = handleCommandLine(argc, argv); status >= 0) return status;
+    RecordedGameRequest recorded{RecordedGameUse::none, nullptr};
+    if (const int status = handleCommandLine(argc, argv, &recorded); status >= 0) return status;
+    if (const int status = startRecordedGame(recorded); status >= 0) return status;
     return runGame();
 }

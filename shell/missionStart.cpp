@@ -5,12 +5,12 @@
 #include "audio/music.h"
 #include "battle/events.h"
 #include "battle/pools.h"
+#include "battle/run.h"
 #include "battle/setupMission.h"
 #include "graphics/battlefield.h"
 #include "graphics/images.h"
 #include "graphics/tileMap.h"
 #include "platform/platform.h"
-#include "shell/gameState.h"
 #include "shell/hud.h"
 #include "shell/screens.h"
 

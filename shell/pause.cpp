@@ -3,11 +3,11 @@
 #include <SDL.h>
 
 #include "audio/music.h"
+#include "battle/run.h"
 #include "graphics/images.h"
 #include "graphics/text.h"
 #include "input/buttons.h"
 #include "platform/platform.h"
-#include "shell/gameState.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 
 #include "assets/loadAssets.h"
 #include "audio/music.h"
+#include "battle/run.h"
 #include "graphics/cachedText.h"
 #include "graphics/images.h"
 #include "graphics/text.h"
@@ -13,7 +14,6 @@
 #include "platform/platform.h"
 #include "shell/bestScore.h"
 #include "shell/framePace.h"
-#include "shell/gameState.h"
 #include "shell/missionLoop.h"
 #include "shell/screenInput.h"
 #include "shell/texts.h"

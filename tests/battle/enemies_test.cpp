@@ -4,12 +4,12 @@
 #include <cstdlib>
 #include <set>
 
-#include "battle/random.h"
 #include "battle/enemies.h"
 #include "battle/events.h"
 #include "battle/lanes.h"
 #include "battle/pools.h"
-#include "shell/gameState.h"
+#include "battle/random.h"
+#include "battle/run.h"
 #include "support/mission_fixture.h"
 #include "support/pictures.h"
 

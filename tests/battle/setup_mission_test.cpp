@@ -7,10 +7,10 @@
 
 #include "assets/loadAssets.h"
 #include "battle/pools.h"
+#include "battle/run.h"
 #include "battle/setupMission.h"
 #include "graphics/images.h"
 #include "graphics/tileMap.h"
-#include "shell/gameState.h"
 
 namespace {
 

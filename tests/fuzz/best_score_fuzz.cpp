@@ -8,10 +8,10 @@
 
 #include <filesystem>
 
+#include "battle/run.h"
 #include "fuzz_support.h"
 #include "platform/platform.h"
 #include "shell/bestScore.h"
-#include "shell/gameState.h"
 
 namespace {
 

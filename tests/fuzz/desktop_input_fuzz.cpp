@@ -11,8 +11,8 @@
 
 #include "fuzz_support.h"
 #include "input/buttons.h"
-#include "platform/keymap.h"
 #include "platform/platform.h"
+#include "platform/sdl/keymap.h"
 
 namespace {
 

@@ -8,11 +8,11 @@
 #include <cstdlib>
 
 #include "battle/pools.h"
+#include "battle/run.h"
 #include "fuzz_support.h"
 #include "graphics/images.h"
 #include "input/touch.h"
 #include "platform/platform.h"
-#include "shell/gameState.h"
 
 namespace {
 

@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "battle/pools.h"
+#include "battle/run.h"
 #include "battle/setupMission.h"
 #include "graphics/images.h"
 #include "graphics/tileMap.h"
 #include "input/touch.h"
 #include "platform/platform.h"
-#include "shell/gameState.h"
 #include "support/events.h"
 #include "support/game_fixture.h"
 

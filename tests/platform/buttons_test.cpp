@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "input/buttons.h"
-#include "platform/keymap.h"
 #include "platform/platform.h"
+#include "platform/sdl/keymap.h"
 #include "support/events.h"
 #include "support/screen_fixture.h"
 

@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "battle/run.h"
 #include "platform/platform.h"
 #include "shell/bestScore.h"
-#include "shell/gameState.h"
 
 namespace {
 

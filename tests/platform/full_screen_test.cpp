@@ -8,7 +8,7 @@
 
 #include <cstdlib>
 
-#include "platform/desktop_settings.h"
+#include "platform/desktop/settings.h"
 #include "platform/platform.h"
 #include "support/screen_fixture.h"
 

@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "input/buttons.h"
-#include "platform/desktop_settings.h"
-#include "platform/keymap.h"
+#include "platform/desktop/settings.h"
 #include "platform/platform.h"
+#include "platform/sdl/keymap.h"
 #include "support/events.h"
 #include "support/pad_fixture.h"
 #include "support/screen_fixture.h"

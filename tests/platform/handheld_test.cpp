@@ -9,9 +9,9 @@
 #include <cstdlib>
 #include <vector>
 
+#include "battle/run.h"
 #include "input/buttons.h"
 #include "platform/platform.h"
-#include "shell/gameState.h"
 #include "shell/missionLoop.h"
 #include "shell/screens.h"
 #include "shell/titleMenu.h"

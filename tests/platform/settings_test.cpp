@@ -8,9 +8,9 @@
 #include <fstream>
 #include <string>
 
-#include "platform/desktop_settings.h"
-#include "platform/desktop_window.h"
-#include "platform/keymap.h"
+#include "platform/desktop/settings.h"
+#include "platform/desktop/window.h"
+#include "platform/sdl/keymap.h"
 
 namespace {
 

@@ -14,9 +14,9 @@
 
 #include "battle/events.h"
 #include "battle/pools.h"
+#include "battle/run.h"
 #include "graphics/images.h"
-#include "platform/desktop_replay.h"
-#include "shell/gameState.h"
+#include "replay/start.h"
 #include "shell/missionLoop.h"
 #include "shell/startup.h"
 #include "support/events.h"

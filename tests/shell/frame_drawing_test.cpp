@@ -6,14 +6,14 @@
 #include <cstdlib>
 #include <vector>
 
-#include "battle/random.h"
 #include "assets/loadAssets.h"
 #include "battle/events.h"
 #include "battle/pools.h"
+#include "battle/random.h"
+#include "battle/run.h"
 #include "graphics/battlefield.h"
 #include "graphics/text.h"
 #include "graphics/tileMap.h"
-#include "shell/gameState.h"
 #include "shell/hud.h"
 #include "shell/missionLoop.h"
 #include "shell/screens.h"

@@ -3,8 +3,8 @@
 // waits, so the presses for later screens come from SDL's timer, well apart.
 #include <gtest/gtest.h>
 
+#include "battle/run.h"
 #include "input/buttons.h"
-#include "shell/gameState.h"
 #include "shell/missionLoop.h"
 #include "shell/startup.h"
 #include "support/events.h"

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/desktop_replayFile.h"
+#include "replay/file.h"
 #include "support/files.h"
 
 namespace {

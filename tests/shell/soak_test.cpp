@@ -13,10 +13,10 @@
 
 #include "battle/events.h"
 #include "battle/pools.h"
+#include "battle/run.h"
 #include "graphics/images.h"
 #include "input/buttons.h"
 #include "input/touch.h"
-#include "shell/gameState.h"
 #include "shell/missionLoop.h"
 #include "shell/screens.h"
 #include "shell/titleMenu.h"

@@ -1,6 +1,6 @@
 // On a desktop the console's buttons are keys: the first key the map gives
 // for each button.
-#include "platform/keymap.h"
+#include "platform/sdl/keymap.h"
 #include "support/console.h"
 #include "support/events.h"
 

@@ -9,12 +9,12 @@
 #include "battle/animation.h"
 #include "battle/events.h"
 #include "battle/pools.h"
+#include "battle/run.h"
 #include "graphics/images.h"
 #include "graphics/tileMap.h"
 #include "input/touch.h"
 #include "platform/platform.h"
 #include "shell/bestScore.h"
-#include "shell/gameState.h"
 
 namespace testing_support {
 

@@ -2,13 +2,13 @@
 
 #include <cstdlib>
 
-#include "battle/random.h"
 #include "audio/sound.h"
 #include "battle/events.h"
 #include "battle/pools.h"
+#include "battle/random.h"
+#include "battle/run.h"
 #include "input/crosshair.h"
 #include "shell/bestScore.h"
-#include "shell/gameState.h"
 #include "shell/missionLoop.h"
 #include "shell/screens.h"
 

@@ -1,4 +1,4 @@
-#include "shell/gameState.h"
+#include "battle/run.h"
 
 int32_t gameState = 1;
 int32_t leaveMission = 0;

@@ -6,7 +6,6 @@
 #include <cstdlib>
 
 #include "platform/platform.h"
-#include "platform/replay.h"
 #include "platform/waiting.h"
 
 namespace {
@@ -64,7 +63,7 @@ void handOverToLauncher() {
 
 // The launcher starts the game with no arguments, and there is nobody to
 // read a message: the handheld plays as it always has.
-int handleCommandLine(int, char**) { return -1; }
+int handleCommandLine(int, char**, RecordedGameRequest*) { return -1; }
 
 void reportProblem(const char*, ...) {}
 
@@ -91,14 +90,3 @@ void setRedrawHandler(void (*)()) {}
 const char* controlsLine() { return nullptr; }
 
 int startingVolume() { return -1; }
-
-// The handheld has no command line, so nothing is recorded or played back.
-void watchGameState(GameSummary (*)()) {}
-
-uint32_t chooseGameSeed(uint32_t clockSeed) { return clockSeed; }
-
-bool playingBack() { return false; }
-
-bool replayIsTimed() { return false; }
-
-int finishReplay(GameEnd) { return 0; }

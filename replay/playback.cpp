@@ -9,12 +9,12 @@
 #include <cstring>
 #include <vector>
 
-#include "platform/desktop_buttons.h"
-#include "platform/desktop_input.h"
-#include "platform/desktop_replayFile.h"
-#include "platform/desktop_replayParts.h"
 #include "platform/gameVersion.h"
+#include "platform/input.h"
 #include "platform/platform.h"
+#include "platform/sdl/consoleButtons.h"
+#include "replay/file.h"
+#include "replay/parts.h"
 
 namespace {
 
@@ -59,17 +59,17 @@ void requestQuit() {
     quit.type = SDL_QUIT;
     SDL_PushEvent(&quit);
     SDL_Event event;
-    while (pollDesktopEvent(&event))
+    while (pollMachineEvent(&event))
         if (event.type == SDL_QUIT) break;
     // Only a game with no quit handler gets here (not the real one).
-    std::exit(finishReplay(GameEnd::quit));
+    std::exit(finishPlayback(GameEnd::quit));
 }
 
 // The player's own keys and buttons are not the game's during playback;
 // only a quit request of theirs acts (inside the desktop's input).
 void dropPlayersInput() {
     SDL_Event event;
-    while (pollDesktopEvent(&event)) {
+    while (pollMachineEvent(&event)) {
     }
 }
 
@@ -157,6 +157,8 @@ uint32_t recordedSeed() { return contents.header.seed; }
 
 bool timedPlayback() { return timed; }
 
+namespace {
+
 int playedPoll(SDL_Event* event) {
     dropPlayersInput();
     if (upcomingIs(Tag::event, passes)) {
@@ -208,7 +210,7 @@ int playedTouchDevice() {
     return touchPanel ? replayTouchDevice : -1;
 }
 
-int playedTouchRead(unsigned char* buffer, int size) {
+int playedTouchRead(int, unsigned char* buffer, int size) {
     ++touchReads;
     if (upcomingIs(Tag::touch, touchReads)) {
         std::memcpy(pen, upcoming.pen, sizeof pen);
@@ -226,6 +228,11 @@ bool playedPointerMove(int* x, int* y) {
     advance();
     return true;
 }
+
+}  // namespace
+
+const InputLayer playbackLayer{playedPoll,       playedWait,      playFrame,        playedHeld,
+                               playedTouchDevice, playedTouchRead, playedPointerMove};
 
 int finishPlayback(GameEnd end) {
     if (end == GameEnd::quit && !quitAsRecorded && !astray) {

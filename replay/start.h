@@ -1,11 +1,17 @@
-// Recorded games on the desktop: what the command line and the test games'
-// recorder start them with.
+// Recorded games: what the program's start and the test games' recorder
+// start them with.
 #pragma once
 
 #include <cstdint>
 
-// Each returns -1 when the game may start, otherwise the status to exit with
-// (2), after saying why in one line.
+#include "platform/platform.h"
+
+// The recorded game the command line names (none, in a build that cannot
+// record). Returns -1 when the game may start, otherwise the status to exit
+// with (2), after saying why in one line.
+int startRecordedGame(const RecordedGameRequest& request);
+
+// The same, one way each.
 int recordGame(const char* path);
 int playBackGame(const char* path, bool timed);
 

@@ -1,4 +1,4 @@
-#include "platform/desktop_replayFile.h"
+#include "replay/file.h"
 
 #include <cstring>
 #include <initializer_list>

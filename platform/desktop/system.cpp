@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "platform/desktop_settings.h"
+#include "platform/desktop/settings.h"
 #include "platform/platform.h"
 
 namespace {

@@ -1,5 +1,5 @@
-// What the desktop's keyboard and gamepad share: the console buttons they
-// hold down between them, and the events those buttons reach the game as.
+// The console buttons that the keyboard, the gamepad and the mouse hold down
+// between them, and the one queue through which their presses reach the game.
 #pragma once
 
 #include <SDL.h>
@@ -15,9 +15,11 @@ void releaseConsoleButton(Button button);
 // A console button's press or release, as joystick 0's button event.
 SDL_Event consoleButtonEvent(bool down, int button);
 
-// Pad events turned into console buttons; true when the event was used up.
-bool translatePadButton(const SDL_JoyButtonEvent& pad);
-bool translatePadAxis(const SDL_JoyAxisEvent& axis);
+// The oldest press or release not yet handed to the game; false when none.
+bool takeConsoleButtonEvent(SDL_Event* event);
 
-// Forgets every pad control held (a new run of the program, or a test).
-void forgetGamepad();
+// Nonzero while any control holds the console button down.
+int consoleButtonHeld(int button);
+
+// Forgets every held button and queued press.
+void forgetConsoleButtons();

@@ -4,10 +4,10 @@
 // one of their areas presses that area's buttons.
 #include <array>
 
-#include "platform/desktop_buttons.h"
-#include "platform/desktop_input.h"
-#include "platform/desktop_pointer.h"
+#include "platform/input.h"
 #include "platform/platform.h"
+#include "platform/sdl/consoleButtons.h"
+#include "platform/sdl/pointer.h"
 
 namespace {
 
@@ -78,7 +78,7 @@ void forgetPointer() {
     firing = false;
 }
 
-bool takeDesktopPointerMove(int* x, int* y) {
+bool takeMachinePointerMove(int* x, int* y) {
     if (!lastMove.pending) return false;
     lastMove.pending = false;
     *x = lastMove.x;

@@ -1,7 +1,7 @@
 // A gamepad in the browser: the Gamepad API's standard layout numbers the
 // controls otherwise than the desktop's game-controller layout does.
-#include "platform/keymap.h"
-#include "platform/web_platform.h"
+#include "platform/sdl/keymap.h"
+#include "platform/web/browser.h"
 
 namespace {
 

@@ -4,11 +4,12 @@
 #include <cstdio>
 #include <cstring>
 
-#include "platform/desktop_input.h"
-#include "platform/desktop_replayFile.h"
-#include "platform/desktop_replayParts.h"
 #include "platform/gameVersion.h"
+#include "platform/input.h"
 #include "platform/platform.h"
+#include "replay/file.h"
+#include "replay/parts.h"
+#include "replay/start.h"
 
 namespace {
 
@@ -57,10 +58,10 @@ void writeEvent(Tag tag, const SDL_Event& event, uint32_t waited) {
     writeRecord(record);
 }
 
-uint32_t desktopHeldMask() {
+uint32_t machineHeldMask() {
     uint32_t mask = 0;
     for (int button = 0; button < replay::buttonLimit; ++button)
-        if (desktopButtonHeld(button)) mask |= 1u << button;
+        if (machineButtonHeld(button)) mask |= 1u << button;
     return mask;
 }
 
@@ -90,9 +91,11 @@ uint32_t startRecording(uint32_t clockSeed) {
     return seed;
 }
 
+namespace {
+
 int recordedPoll(SDL_Event* event) {
     SDL_Event taken;
-    const int got = pollDesktopEvent(&taken);
+    const int got = pollMachineEvent(&taken);
     if (got) {
         writeEvent(Tag::event, taken, 0);
         if (event) *event = taken;
@@ -109,7 +112,7 @@ int recordedWait(SDL_Event* event) {
     // Only button events reach the waiting screens' callers, which drop
     // everything else.
     for (;;) {
-        if (pollDesktopEvent(&taken)) {
+        if (pollMachineEvent(&taken)) {
             if (isButtonEvent(taken)) break;
             continue;
         }
@@ -134,7 +137,7 @@ void recordFrame() {
         checkpoint.value = currentSummary().checksum;
         writeRecord(checkpoint);
     }
-    const uint32_t mask = desktopHeldMask();
+    const uint32_t mask = machineHeldMask();
     if (mask != heldMask) {
         Record held{};
         held.tag = Tag::held;
@@ -152,7 +155,7 @@ int recordedHeld(int button) {
 }
 
 int recordedTouchDevice() {
-    const int device = openDesktopTouchDevice();
+    const int device = openMachineTouchDevice();
     Record opened{};
     opened.tag = Tag::touchDevice;
     opened.type = device < 0 ? 0 : 1;
@@ -161,7 +164,7 @@ int recordedTouchDevice() {
 }
 
 int recordedTouchRead(int device, unsigned char* buffer, int size) {
-    const int got = readDesktopTouchDevice(device, buffer, size);
+    const int got = readMachineTouchDevice(device, buffer, size);
     ++touchReads;
     if (size < 6) return got;
     const uint16_t sample[3] = {sampleField(buffer, 0), sampleField(buffer, 2), sampleField(buffer, 4)};
@@ -176,7 +179,7 @@ int recordedTouchRead(int device, unsigned char* buffer, int size) {
 }
 
 bool recordedPointerMove(int* x, int* y) {
-    if (!takeDesktopPointerMove(x, y)) return false;
+    if (!takeMachinePointerMove(x, y)) return false;
     Record move{};
     move.tag = Tag::pointer;
     move.key = frames;
@@ -185,6 +188,11 @@ bool recordedPointerMove(int* x, int* y) {
     writeRecord(move);
     return true;
 }
+
+}  // namespace
+
+const InputLayer recordingLayer{recordedPoll,       recordedWait,      recordFrame,        recordedHeld,
+                                recordedTouchDevice, recordedTouchRead, recordedPointerMove};
 
 int finishRecording(GameEnd end) {
     if (end == GameEnd::quit) {

@@ -1,5 +1,5 @@
 // Reading the desktop player's settings file with libinih.
-#include "platform/desktop_settings.h"
+#include "platform/desktop/settings.h"
 
 #include <SDL.h>
 #include <ini.h>

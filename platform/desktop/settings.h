@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "platform/keymap.h"
+#include "platform/sdl/keymap.h"
 
 struct Settings {
     int windowScale = 0;    // 1 to 4; 0 fits the desktop

@@ -6,8 +6,8 @@
 #include <cstdio>
 #include <string>
 
-#include "platform/keymap.h"
 #include "platform/platform.h"
+#include "platform/sdl/keymap.h"
 
 namespace {
 

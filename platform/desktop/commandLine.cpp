@@ -8,8 +8,7 @@
 #include <cstring>
 #include <string>
 
-#include "platform/desktop_replay.h"
-#include "platform/desktop_settings.h"
+#include "platform/desktop/settings.h"
 #include "platform/gameVersion.h"
 #include "platform/platform.h"
 
@@ -74,16 +73,13 @@ int writeSettings() {
     return 0;
 }
 
-int recordTo(const char* path) { return recordGame(path); }
-int watch(const char* path) { return playBackGame(path, false); }
-int timeGame(const char* path) { return playBackGame(path, true); }
-
 // The options that name a recorded game; at most one of them is given.
 struct GameFileOption {
     const char* name;
-    int (*start)(const char* path);  // -1 to play, else the exit status
+    RecordedGameUse use;
 };
-constexpr GameFileOption gameFileOptions[] = {{"--record", recordTo}, {"--play", watch}, {"--timedemo", timeGame}};
+constexpr GameFileOption gameFileOptions[] = {
+    {"--record", RecordedGameUse::record}, {"--play", RecordedGameUse::watch}, {"--timedemo", RecordedGameUse::time}};
 
 const GameFileOption* gameFileOption(const char* argument) {
     for (const GameFileOption& option : gameFileOptions)
@@ -93,7 +89,7 @@ const GameFileOption* gameFileOption(const char* argument) {
 
 }  // namespace
 
-int handleCommandLine(int argc, char** argv) {
+int handleCommandLine(int argc, char** argv, RecordedGameRequest* recorded) {
     const GameFileOption* chosen = nullptr;
     const char* gameFile = nullptr;
     for (int i = 1; i < argc; ++i) {
@@ -120,5 +116,6 @@ int handleCommandLine(int argc, char** argv) {
         std::fprintf(stderr, "holdtheline: unknown option '%s'\n%s", argv[i], usage);
         return 2;
     }
-    return chosen ? chosen->start(gameFile) : -1;
+    if (chosen) *recorded = {chosen->use, gameFile};
+    return -1;
 }

@@ -1,4 +1,6 @@
-// The globals that carry a run of missions from screen to screen.
+// The run's state: the globals that carry a run of missions from screen to
+// screen. The rules write them (kills, the countdown, the outcomes) and the
+// shell reads them, so they live here beneath both.
 #pragma once
 
 #include <cstdint>

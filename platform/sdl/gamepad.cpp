@@ -2,9 +2,10 @@
 // console's buttons, and a pad plugged in after start-up taken up.
 #include <array>
 
-#include "platform/desktop_buttons.h"
-#include "platform/keymap.h"
 #include "platform/platform.h"
+#include "platform/sdl/consoleButtons.h"
+#include "platform/sdl/gamepad.h"
+#include "platform/sdl/keymap.h"
 
 PadButtonTable padButtons = defaultPadButtons;
 

@@ -8,7 +8,7 @@
 
 #include "assets/catalogue.h"
 #include "platform/platform.h"
-#include "platform/web_platform.h"
+#include "platform/web/browser.h"
 
 namespace {
 
@@ -72,6 +72,6 @@ bool fallBackToSilentAudio(const char* error) {
 void handOverToLauncher() {}
 
 // A page has no command line, and no settings file: the desktop's defaults.
-int handleCommandLine(int, char**) { return -1; }
+int handleCommandLine(int, char**, RecordedGameRequest*) { return -1; }
 
 int startingVolume() { return -1; }

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "platform/platform.h"
-#include "platform/web_platform.h"
+#include "platform/web/browser.h"
 
 namespace {
 

@@ -4,15 +4,15 @@
 
 #include <cstdlib>
 
-#include "platform/desktop_input.h"
+#include "platform/input.h"
 #include "platform/platform.h"
 
-int openDesktopTouchDevice() {
+int openMachineTouchDevice() {
     const char* path = std::getenv("HTL_TOUCH_DEVICE");
     return path ? open(path, O_RDONLY | O_NOCTTY) : -1;
 }
 
-int readDesktopTouchDevice(int device, unsigned char* buffer, int size) {
+int readMachineTouchDevice(int device, unsigned char* buffer, int size) {
     return static_cast<int>(read(device, buffer, static_cast<size_t>(size)));
 }
 

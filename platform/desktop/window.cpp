@@ -10,8 +10,8 @@
 
 #include "assets/embedded.h"
 #include "graphics/images.h"
-#include "platform/desktop_settings.h"
-#include "platform/desktop_window.h"
+#include "platform/desktop/settings.h"
+#include "platform/desktop/window.h"
 #include "platform/platform.h"
 
 namespace {

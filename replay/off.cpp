@@ -1,0 +1,16 @@
+// Recorded games in a build that has none: the handheld has no command line,
+// so nothing is recorded or played back and its input passes straight on.
+#include "replay/replay.h"
+#include "replay/start.h"
+
+void watchGameState(GameSummary (*)()) {}
+
+int startRecordedGame(const RecordedGameRequest&) { return -1; }
+
+uint32_t chooseGameSeed(uint32_t clockSeed) { return clockSeed; }
+
+bool playingBack() { return false; }
+
+bool replayIsTimed() { return false; }
+
+int finishReplay(GameEnd) { return 0; }

@@ -1,0 +1,62 @@
+// Recorded games stand between the machine's input and the game: recording,
+// every input the game takes is written down (recording.cpp); playing back,
+// the recorded inputs are handed over in their place (playback.cpp). Each is
+// set as the layer at the platform's input boundary; off, there is none and
+// everything passes straight on.
+#include "platform/input.h"
+#include "replay/parts.h"
+#include "replay/start.h"
+
+namespace {
+
+enum class Mode { off, record, play };
+Mode mode = Mode::off;
+
+}  // namespace
+
+int recordGame(const char* path) {
+    if (!openRecording(path)) return 2;
+    mode = Mode::record;
+    setInputLayer(&recordingLayer);
+    return -1;
+}
+
+int playBackGame(const char* path, bool timed) {
+    if (!openPlayback(path, timed)) return 2;
+    mode = Mode::play;
+    setInputLayer(&playbackLayer);
+    return -1;
+}
+
+int startRecordedGame(const RecordedGameRequest& request) {
+    switch (request.use) {
+        case RecordedGameUse::record:
+            return recordGame(request.path);
+        case RecordedGameUse::watch:
+            return playBackGame(request.path, false);
+        case RecordedGameUse::time:
+            return playBackGame(request.path, true);
+        case RecordedGameUse::none:
+            break;
+    }
+    return -1;
+}
+
+uint32_t chooseGameSeed(uint32_t clockSeed) {
+    if (mode == Mode::play) return recordedSeed();
+    if (mode == Mode::record) return startRecording(clockSeed);
+    return clockSeed;
+}
+
+bool playingBack() { return mode == Mode::play; }
+
+bool replayIsTimed() { return mode == Mode::play && timedPlayback(); }
+
+int finishReplay(GameEnd end) {
+    const Mode ending = mode;
+    mode = Mode::off;
+    setInputLayer(nullptr);
+    if (ending == Mode::record) return finishRecording(end);
+    if (ending == Mode::play) return finishPlayback(end);
+    return 0;
+}
