@@ -4,11 +4,11 @@
 # count comes from qemu's own logs: the instructions of every translated
 # block (-d in_asm), summed over every run of a block (-d exec, nochain).
 #   tools/count-arm-instructions.sh PROGRAM [ARGUMENTS...]
-# The frame cost of the benchmark's busy mission-4 frame is the difference of
-# two counts over the difference of their frames:
-#   tools/count-arm-instructions.sh build-armhf/bench/frame_step_bench --frames=0
-#   tools/count-arm-instructions.sh build-armhf/bench/frame_step_bench --frames=20
-# A 64-bit program (build-arm64-desktop/bench/frame_step_bench) runs under
+# The cost of the crowded mission-4 frame is the difference of two counts
+# over the difference of their frames, at window scale 1:
+#   SDL12COMPAT_WINDOW_SCALING=1 tools/count-arm-instructions.sh build-armhf/bench/frame_instructions crowded4 0
+#   SDL12COMPAT_WINDOW_SCALING=1 tools/count-arm-instructions.sh build-armhf/bench/frame_instructions crowded4 20
+# A 64-bit program (build-arm64-desktop/bench/frame_instructions) runs under
 # qemu-aarch64, a 32-bit one under qemu-arm.
 set -euo pipefail
 case "$(readelf -h "$1" | awk -F: '/Machine:/ { gsub(/^ +/, "", $2); print $2 }')" in
