@@ -76,8 +76,8 @@ void setRedrawHandler(void (*handler)());
 int startingVolume();
 
 // One line naming the keys (start, aim, fire, artillery, pause, full
-// screen), for the foot of the title menu; nullptr on the handheld, whose
-// buttons are printed on the console.
+// screen), for the foot of the title menu: "key:action" pairs two spaces
+// apart; nullptr on the handheld, whose buttons are printed on the console.
 const char* controlsLine();
 // Where the panel's calibration is kept ("/etc/pointercal"; on a desktop,
 // and in the handheld's test build, HTL_POINTERCAL may name another file).
@@ -102,6 +102,11 @@ struct RecordedGameRequest {
 // played, with the recorded game it names (if any) in `recorded`, otherwise
 // the status to exit with at once.
 int handleCommandLine(int argc, char** argv, RecordedGameRequest* recorded);
+
+// The status the program ends with, on its way out (main's return, or exit
+// after a quit request), given back as it is. A page has no one to hand a
+// status to: the browser also shows it on the page.
+int programEnds(int status);
 
 // One line to the player about something the game could not do, on stderr
 // where there is one to read it (a desktop); the handheld has none.

@@ -2,9 +2,15 @@
 #include "replay/start.h"
 #include "shell/startup.h"
 
-int main(int argc, char** argv) {
+namespace {
+
+int startProgram(int argc, char** argv) {
     RecordedGameRequest recorded{RecordedGameUse::none, nullptr};
     if (const int status = handleCommandLine(argc, argv, &recorded); status >= 0) return status;
     if (const int status = startRecordedGame(recorded); status >= 0) return status;
     return runGame();
 }
+
+}  // namespace
+
+int main(int argc, char** argv) { return programEnds(startProgram(argc, argv)); }

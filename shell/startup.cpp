@@ -37,7 +37,7 @@ void closeLibraries() {
 // Closing the window or Ctrl-C, on any screen: leave as the menu's exit does.
 void quitToDesktop() {
     closeLibraries();
-    std::exit(finishReplay(GameEnd::quit));
+    std::exit(programEnds(finishReplay(GameEnd::quit)));
 }
 
 // The mixer's thread must be stopped before the program returns, or it can

@@ -4,6 +4,7 @@
 
 #include "graphics/images.h"
 #include "graphics/text.h"
+#include "shell/controlsFoot.h"
 #include "input/buttons.h"
 #include "platform/platform.h"
 #include "assets/loadAssets.h"
@@ -23,12 +24,10 @@ constexpr std::array<ClickArea, 2> entryAreas{{
     {100, 170, 130, 25, buttonDown, buttonStart},
 }};
 
-constexpr int controlsLineY = 226;
-
-void drawMenu(Actor& background, Actor& cursor, int choice) {
+void drawMenu(Actor& background, Actor& cursor, const ControlsFoot& foot, int choice) {
     drawImage(background, 0, 0);
     drawImage(cursor, cursorPositions[choice].x, cursorPositions[choice].y);
-    drawCentredText(screen, smallFont, controlsLineY, 0, 0, 0, controlsLine());
+    drawControlsFoot(screen, foot);
 }
 
 }  // namespace
@@ -37,8 +36,10 @@ int runTitleMenu() {
     Actor background{}, cursor{};
     loadCatalogueImage(background, "titleScreenImage");
     loadCatalogueImage(cursor, "menuCursorImage");
+    ControlsFoot foot{};
+    prepareControlsFoot(foot, smallFont, controlsLine());
     setClickAreas(entryAreas.data(), static_cast<int>(entryAreas.size()));
-    drawMenu(background, cursor, menuStart);
+    drawMenu(background, cursor, foot, menuStart);
     flipScreen();
     int choice = menuStart;
     bool confirmed = false;
@@ -58,13 +59,13 @@ int runTitleMenu() {
                 break;
             case buttonUp:
                 if (choice == menuLeave) {
-                    drawMenu(background, cursor, menuStart);
+                    drawMenu(background, cursor, foot, menuStart);
                     choice = menuStart;
                 }
                 break;
             case buttonDown:
                 if (choice == menuStart) {
-                    drawMenu(background, cursor, menuLeave);
+                    drawMenu(background, cursor, foot, menuLeave);
                     choice = menuLeave;
                 }
                 break;
@@ -74,6 +75,7 @@ int runTitleMenu() {
         flipScreen();
     }
     setClickAreas(nullptr, 0);
+    releaseControlsFoot(foot);
     freeImage(cursor);
     freeImage(background);
     return choice;

@@ -59,3 +59,6 @@ int startingVolume() { return settings.volume; }
 
 // A desktop has no launcher to hand the machine back to: the program ends.
 void handOverToLauncher() {}
+
+// The shell that started the program takes its status.
+int programEnds(int status) { return status; }

@@ -65,6 +65,9 @@ void handOverToLauncher() {
 // read a message: the handheld plays as it always has.
 int handleCommandLine(int, char**, RecordedGameRequest*) { return -1; }
 
+// Whatever started the program takes its status.
+int programEnds(int status) { return status; }
+
 void reportProblem(const char*, ...) {}
 
 bool fallBackToSilentAudio(const char*) { return false; }

@@ -8,3 +8,7 @@ void loadSavedFiles();
 
 // Makes the pad's buttons those of the browser's standard gamepad layout.
 void useBrowserPadLayout();
+
+// Keeps the browser's SDL from handing out a stream that the game would take
+// for none (before anything is loaded).
+void keepStreamZeroTaken();

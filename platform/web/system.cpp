@@ -48,17 +48,22 @@ void initPlatform() {
     givePageTheFont(assets::fontFile);
     wakeSoundOnFirstTouch();
     useBrowserPadLayout();
+    keepStreamZeroTaken();
 }
 
 // An error in the browser's console (the library's own notes on stderr are
-// only warnings there).
+// only warnings there), and a line on the page.
 void reportProblem(const char* format, ...) {
     char line[512];
     std::va_list arguments;
     va_start(arguments, format);
     std::vsnprintf(line, sizeof line, format, arguments);
     va_end(arguments);
-    EM_ASM(console.error('holdtheline: ' + UTF8ToString($0)), line);
+    EM_ASM({
+        var text = 'holdtheline: ' + UTF8ToString($0);
+        console.error(text);
+        if (Module['showLine']) Module['showLine'](text);
+    }, line);
 }
 
 // The browser's mixer plays through Web Audio, which every browser that runs
@@ -71,7 +76,5 @@ bool fallBackToSilentAudio(const char* error) {
 // The page stays as it is when the player leaves the menu.
 void handOverToLauncher() {}
 
-// A page has no command line, and no settings file: the desktop's defaults.
-int handleCommandLine(int, char**, RecordedGameRequest*) { return -1; }
-
+// A page has no settings file: the desktop's defaults.
 int startingVolume() { return -1; }

@@ -2,13 +2,15 @@
 """The web build played in a real browser: serves the built page, drives it
 in headless chromium through the DevTools protocol, presses Return on the
 title menu and fire on the briefing, and compares the canvas on the title
-menu, the briefing and mission 1's first frame with the desktop build's own
-frames of the same moments. Fails on any console error, and when the page
-does not reach the mission within a few seconds.
+menu and the briefing with the desktop build's own frames of the same
+moments. Fails on any console error, and when the page does not reach the
+mission within a few seconds. (Mission 1's first frame, whose soldiers come
+from the game's seed, is compared in playback_test.py, where the seed is a
+recording's.)
 
   browser_test.py PAGE_FOLDER REFERENCE_FOLDER OUTPUT_FOLDER
 
-REFERENCE_FOLDER holds title.ppm, briefing.ppm and mission1.ppm (written by
+REFERENCE_FOLDER holds title.ppm and briefing.ppm (written by
 web_reference_frames); the canvas frames, any difference pictures and the
 figures (download size, time to the title menu) land in OUTPUT_FOLDER.
 """
@@ -29,11 +31,6 @@ TITLE_TIMEOUT = 10.0
 SCREEN_TIMEOUT = 5.0
 # From the page's load to mission 1's first frame, keys included.
 MISSION_DEADLINE = 10.0
-
-# Mission 1's soldiers come in along the left edge at random heights, and
-# the browser's random numbers are not the desktop's: that strip is left out
-# of the first frame's comparison.
-RANDOM_ENTRY_STRIP = (0, 0, 16, 240)
 
 RETURN = dict(key="Enter", code="Enter", keyCode=13, text="\r")
 FIRE = dict(key=" ", code="Space", keyCode=32, text=" ")
@@ -90,7 +87,7 @@ def download_size(folder):
 def main(page_folder, reference_folder, out):
     os.makedirs(out, exist_ok=True)
     references = {n: frames.read_ppm(os.path.join(reference_folder, n + ".ppm"))
-                  for n in ("title", "briefing", "mission1")}
+                  for n in ("title", "briefing")}
     server = serve(page_folder)
     url = f"http://127.0.0.1:{server.server_address[1]}/index.html"
     with devtools.Browser() as browser:
@@ -103,16 +100,12 @@ def main(page_folder, reference_folder, out):
         briefing = page.canvas()
         page.pause_clock()
         page.press(**FIRE)
-        mission = first_changed_frame(page, briefing, "mission1", out)
+        first_changed_frame(page, briefing, "mission1", out)
         to_mission = time.monotonic() - loaded
         page.screenshot(os.path.join(out, "page.png"))
         errors = page.errors()
     server.shutdown()
     failures = list(errors)
-    if not frames.matches(mission, references["mission1"], [RANDOM_ENTRY_STRIP]):
-        frames.write_difference(os.path.join(out, "mission1-difference.png"), mission, references["mission1"])
-        failures.append("mission1: the first frame differs from the desktop's: "
-                        + frames.describe(mission, references["mission1"], [RANDOM_ENTRY_STRIP]))
     if to_mission > MISSION_DEADLINE:
         failures.append(f"the mission was reached after {to_mission:.1f} s (at most {MISSION_DEADLINE} s)")
     figures = (f"download {download_size(page_folder)} bytes; title menu {to_title:.2f} s after load; "

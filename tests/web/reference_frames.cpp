@@ -1,9 +1,10 @@
 // Draws, with the desktop build, the frames the web build's browser test
 // compares its canvas with: the title menu, mission 1's briefing and mission
-// 1's first frame, each reached the way a player reaches it (START on the
-// menu, X on the briefing). Each is written as a binary PPM (P6) of the
-// screen's colours.
-//   web_reference_frames OUTPUT_FOLDER
+// 1's first frame, reached as the recorded game RECORDED_GAME reaches them
+// (START on the menu, X on the briefing) and from its seed, so that the page
+// playing the same recording draws the same soldiers. Each is written as a
+// binary PPM (P6) of the screen's colours.
+//   web_reference_frames OUTPUT_FOLDER RECORDED_GAME
 // Run headless: SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy.
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -14,24 +15,18 @@
 
 #include "assets/catalogue.h"
 #include "assets/loadAssets.h"
+#include "battle/random.h"
 #include "graphics/images.h"
 #include "graphics/text.h"
-#include "input/buttons.h"
+#include "input/touch.h"
 #include "platform/platform.h"
+#include "replay/replay.h"
+#include "replay/start.h"
 #include "shell/missionLoop.h"
 #include "shell/screens.h"
 #include "shell/titleMenu.h"
 
 namespace {
-
-void pressButton(int button) {
-    SDL_Event event{};
-    event.type = SDL_JOYBUTTONDOWN;
-    event.jbutton.type = SDL_JOYBUTTONDOWN;
-    event.jbutton.button = static_cast<Uint8>(button);
-    event.jbutton.state = SDL_PRESSED;
-    SDL_PushEvent(&event);
-}
 
 bool writeScreen(const std::string& path) {
     std::FILE* file = std::fopen(path.c_str(), "wb");
@@ -62,26 +57,27 @@ bool openGame() {
     largeFont = TTF_OpenFont(font.c_str(), assets::largeFontSize);
     if (!smallFont || !largeFont) return false;
     loadAssets();
+    openTouchscreen();
     return true;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s OUTPUT_FOLDER\n", argv[0]);
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: %s OUTPUT_FOLDER RECORDED_GAME\n", argv[0]);
         return 2;
     }
+    if (playBackGame(argv[2], true) >= 0) return 2;
+    seedRandom(chooseGameSeed(0));
     if (!openGame()) {
         std::fprintf(stderr, "web_reference_frames: cannot open the game: %s\n", SDL_GetError());
         return 1;
     }
     const std::string folder = argv[1];
-    // Each screen finds its button already queued, draws itself and returns.
-    pressButton(buttonStart);
+    // Each screen takes the recording's button, draws itself and returns.
     runTitleMenu();
     bool written = writeScreen(folder + "/title.ppm");
-    pressButton(buttonX);
     showBriefing(1);
     written = writeScreen(folder + "/briefing.ppm") && written;
     missionFrameDelay = 0;

@@ -1,18 +1,24 @@
 #!/usr/bin/env bash
-# The web build's test in a real browser: builds the page and the desktop's
-# reference frames, then drives the page in headless chromium.
+# The web build's test in a real browser: builds the page, the desktop's
+# reference frames and the desktop game, then drives the page in headless
+# chromium.
 #   tests/web/run.sh [OUTPUT_FOLDER]   (default build-web/browser-test)
 # The canvas frames, any difference pictures and the figures (download size,
-# time to the title menu) are left in OUTPUT_FOLDER.
+# time to the title menu, the recorded test games' timedemo) are left in
+# OUTPUT_FOLDER.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 out=${1:-build-web/browser-test}
 tools/build-web.sh
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build -j"$(nproc)" --target web_reference_frames
+cmake --build build -j"$(nproc)" --target web_reference_frames holdtheline
 references=$(mktemp -d)
 trap 'rm -rf "$references"' EXIT
 SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy HTL_DATA_DIR="$PWD/data" \
-    build/tests/web_reference_frames "$references"
+    build/tests/web_reference_frames "$references" tests/data/mission1.htlgame
 mkdir -p "$out"
-/usr/bin/python3 tests/web/browser_test.py build-web/page "$references" "$out"
+failed=0
+/usr/bin/python3 tests/web/browser_test.py build-web/page "$references" "$out" || failed=1
+# The recorded test games played in the page, beside the desktop game's own playback.
+/usr/bin/python3 tests/web/playback_test.py build-web/page "$references" build/holdtheline tests/data "$out" || failed=1
+exit $failed
