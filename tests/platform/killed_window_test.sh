@@ -33,8 +33,17 @@ for _ in $(seq 600); do
 done
 [ -n "$window" ] || fail "the game's window never showed"
 sleep 0.5
-echo "killing window $window"
-timeout 5 xdotool windowkill "$window" || fail "xdotool could not kill the window"
+# SDL may still replace its first window with another while it sets up its
+# renderer (slowly under an emulator): a window gone by the time it is
+# killed is looked up again.
+killed=""
+for _ in $(seq 20); do
+    window=$(timeout 5 xdotool search --name "^Hold the Line$" 2>/dev/null | head -n 1) || true
+    echo "killing window $window"
+    [ -n "$window" ] && timeout 5 xdotool windowkill "$window" 2>/dev/null && killed=yes && break
+    sleep 0.5
+done
+[ -n "$killed" ] || fail "xdotool could not kill the window"
 wait "$game_run"
 status=$(cat "$scratch/status")
 [ "$status" -eq 1 ] || fail "the game ended with status $status: $(cat "$scratch/said")"
