@@ -153,7 +153,8 @@ Problem readTrailer(const unsigned char* data, size_t size, Contents& contents) 
     if (!in.ok) return Problem::truncated;
     if (in.offset != size) return Problem::damaged;
     if (crc != crc32(0, data, in.offset - 4)) return Problem::damaged;
-    if (contents.lastFrame > t.frames) return Problem::damaged;
+    // No record may lie past the end the trailer gives, in frames or in passes.
+    if (contents.lastFrame > t.frames || contents.lastPass > t.passes) return Problem::damaged;
     return Problem::none;
 }
 
@@ -190,6 +191,7 @@ Contents checkRecording(const unsigned char* data, size_t size) {
         seen[counter] = true;
         lastKey[counter] = record.key;
         if (counter == 1 && record.key > contents.lastFrame) contents.lastFrame = record.key;
+        if (counter == 0 && record.key > contents.lastPass) contents.lastPass = record.key;
     }
     contents.trailerStart = offset;
     if (offset >= size) {
@@ -221,7 +223,7 @@ const char* describe(Problem problem) {
         case Problem::truncated:
             return "is cut short: its last record is incomplete";
         case Problem::damaged:
-            return "is damaged: its bytes do not match its checksum or its records are out of order";
+            return "is damaged: its bytes do not match its checksum or its records are out of order or past its end";
         case Problem::noTrailer:
             return "ends without its closing record: the game was cut short while it was recorded";
     }

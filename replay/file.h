@@ -76,6 +76,7 @@ struct Contents {
     Trailer trailer;
     size_t trailerStart;  // offset of the trailer's tag (or of the end)
     uint32_t lastFrame;   // the last frame any record names
+    uint32_t lastPass;    // the last pass any event or quit record names
 };
 
 Contents checkRecording(const unsigned char* data, size_t size);

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "platform/gameVersion.h"
@@ -120,17 +121,45 @@ void reportTimedemo(const GameSummary& summary) {
                 frames, seconds, seconds > 0 ? frames / seconds : 0.0, summary.score, summary.totalScore);
 }
 
-void reportDifference(const GameSummary& summary) {
+void addDifference(std::string& said, const std::string& item) { said += (said.empty() ? "" : ", ") + item; }
+
+void addDifference(std::string& said, const char* what, long long played, long long recorded, bool hex = false) {
+    if (played == recorded) return;
+    char item[96];
+    std::snprintf(item, sizeof item, hex ? "%s %08llx (recorded %08llx)" : "%s %lld (recorded %lld)", what, played,
+                  recorded);
+    addDifference(said, item);
+}
+
+// What of the end differs from the trailer, each with its two values:
+// "frame 12 (recorded 10), score 3 (recorded 4)".
+std::string endDifferences(GameEnd end, const GameSummary& summary) {
     const replay::Trailer& t = contents.trailer;
+    std::string said;
+    addDifference(said, "frame", frames, t.frames);
+    addDifference(said, "score", summary.score, t.score);
+    addDifference(said, "total score", summary.totalScore, t.totalScore);
+    addDifference(said, "input pass", passes, t.passes);
+    addDifference(said, "state checksum", summary.checksum, t.checksum, true);
+    if (astray)
+        addDifference(said, "it went on past the recording's inputs");
+    else if ((end == GameEnd::quit) != quitAsRecorded)
+        addDifference(said, quitAsRecorded ? "it ended by its rules where the recording was quit"
+                                           : "it was quit where the recording ended by its rules");
+    if (hasUpcoming || cursor != contents.trailerStart)
+        addDifference(said, "some of the recording's inputs were never taken");
+    return said;
+}
+
+void reportDifference(GameEnd end, const GameSummary& summary) {
     if (differed)
         reportProblem("%s: the game played back differs from the recording from frame %u on (it last matched at "
                       "frame %u); recorded by version %s, this is %s",
                       playedPath, firstDifferentFrame, lastMatchingFrame, contents.header.gameVersion, gameVersion);
     else
-        reportProblem("%s: the game played back differs from the recording after frame %u, where it last matched: "
-                      "it ended at frame %u with score %d and total score %d, recorded frame %u with %d and %d",
-                      playedPath, lastMatchingFrame, frames, summary.score, summary.totalScore, t.frames, t.score,
-                      t.totalScore);
+        reportProblem("%s: the game played back differs from the recording at its end, after frame %u where it last "
+                      "matched: %s",
+                      playedPath, lastMatchingFrame, endDifferences(end, summary).c_str());
 }
 
 }  // namespace
@@ -242,6 +271,6 @@ int finishPlayback(GameEnd end) {
     const GameSummary summary = currentSummary();
     if (timed) reportTimedemo(summary);
     if (endsAsRecorded(end, summary)) return 0;
-    reportDifference(summary);
+    reportDifference(end, summary);
     return 3;
 }

@@ -34,7 +34,7 @@ tools/install-deps.sh
 packages=(
     "crossbuild-essential-$arch" qemu-user
     "libsdl1.2-compat-dev:$arch" "libsdl-image1.2-dev:$arch" "libsdl-mixer1.2:$arch" "libsdl-ttf2.0-dev:$arch"
-    "libgtest-dev:$arch" "libbenchmark-dev:$arch" "libinih-dev:$arch"
+    "libgtest-dev:$arch" "libbenchmark-dev:$arch"
 )
 
 if [ "$(id -u)" -eq 0 ]; then

@@ -1,8 +1,7 @@
-// Reading the desktop player's settings file with libinih.
+// Reading the desktop player's settings file, line by line.
 #include "platform/desktop/settings.h"
 
 #include <SDL.h>
-#include <ini.h>
 
 #include <algorithm>
 #include <array>
@@ -13,7 +12,9 @@
 #include <sstream>
 #include <strings.h>
 #include <unistd.h>
+#include <vector>
 
+#include "platform/desktop/settingsLine.h"
 #include "platform/platform.h"
 
 Settings settings;
@@ -26,7 +27,7 @@ struct ButtonName {
 };
 
 // The names the file gives the console's buttons, in the file's order.
-constexpr std::array<ButtonName, 14> buttonNames{{
+constexpr std::array<ButtonName, namedButtons> buttonNames{{
     {"up", buttonUp},           {"down", buttonDown},
     {"left", buttonLeft},       {"right", buttonRight},
     {"up_left", buttonUpLeft},  {"up_right", buttonUpRight},
@@ -75,43 +76,43 @@ bool eachListed(const char* value, Take take) {
     return count > 0;
 }
 
+// Codes for "given before", so a setting given twice is told: the keys of
+// each button by its number, its pad control 20 further on.
+constexpr int padCode = buttonLimit, scaleCode = 2 * buttonLimit, fullScreenCode = scaleCode + 1,
+              volumeCode = scaleCode + 2, codeLimit = scaleCode + 3;
+
+struct PadGiven {
+    int control = -1;  // -1: the file gives none
+    int line = 0;
+};
+
 struct Reading {
     Settings* settings;
     KeyTable* keys;
     PadButtonTable* pad;
-    std::array<int, 64> seenLine;  // where each setting was first given, by a small code
-    // The text and the line that libinih has been handed last: Debian's
-    // build does not pass line numbers to the handler, so the reader counts.
-    const char* rest;
-    int line;
+    std::vector<SettingsWarning>* warnings;
+    std::array<int, codeLimit> seenLine{};  // where each setting was first given
+    std::array<PadGiven, std::tuple_size<PadButtonTable>::value> padGiven{};  // by the pad table's entry
+    std::string section;
 };
 
-// libinih's line reader over the text in memory.
-char* nextLine(char* into, int size, void* stream) {
-    Reading& r = *static_cast<Reading*>(stream);
-    if (*r.rest == '\0') return nullptr;
-    int length = 0;
-    while (r.rest[length] != '\0' && r.rest[length] != '\n' && length < size - 2) ++length;
-    std::memcpy(into, r.rest, static_cast<size_t>(length));
-    r.rest += length;
-    if (*r.rest == '\n') into[length++] = *r.rest++;
-    into[length] = '\0';
-    ++r.line;
-    return into;
+void warn(Reading& r, int line, const std::string& what) { r.warnings->push_back({line, what}); }
+
+const char* nameOf(Button button) {
+    for (const ButtonName& entry : buttonNames)
+        if (entry.button == button) return entry.name;
+    return "?";
 }
 
-void warn(int line, const std::string& what) {
-    reportProblem("%s line %d: %s; that setting keeps its default", settingsPath().c_str(), line, what.c_str());
-}
-
-// Replaces the button's keys by the listed ones.
+// Replaces the button's keys by the listed ones; a key listed twice counts once.
 bool setKeys(Reading& r, Button button, const char* value, int line) {
-    std::array<SDLKey, 8> listed{};
+    std::array<SDLKey, keysPerButton> listed{};
     int count = 0;
     std::string bad;
     const bool good = eachListed(value, [&](const std::string& name) {
         const SDLKey key = keyNamed(name);
         if (key == SDLK_UNKNOWN) return bad = "no such key: " + name, false;
+        if (std::find(listed.begin(), listed.begin() + count, key) != listed.begin() + count) return true;
         if (count == static_cast<int>(listed.size())) return bad = "more keys than a button takes", false;
         for (const KeyBinding& binding : *r.keys)
             if (binding.first == key && binding.second != button && binding.first != SDLK_UNKNOWN &&
@@ -121,7 +122,7 @@ bool setKeys(Reading& r, Button button, const char* value, int line) {
         return true;
     });
     if (!good) {
-        warn(line, bad.empty() ? "no key named" : bad);
+        warn(r, line, bad.empty() ? "no key named" : bad);
         return false;
     }
     // The button's old keys go, and so does any default use of the new ones.
@@ -129,6 +130,7 @@ bool setKeys(Reading& r, Button button, const char* value, int line) {
     for (KeyBinding& binding : *r.keys)
         if (binding.second == button || std::find(listed.begin(), listedEnd, binding.first) != listedEnd)
             binding.first = SDLK_UNKNOWN;
+    // The table has room for every key a file can give (see keymap.h).
     for (int i = 0; i < count; ++i)
         for (KeyBinding& binding : *r.keys)
             if (binding.first == SDLK_UNKNOWN) {
@@ -138,18 +140,55 @@ bool setKeys(Reading& r, Button button, const char* value, int line) {
     return true;
 }
 
+// A pad control is noted here and settled once the whole file is read, so
+// that two buttons may trade their controls in either order.
 bool setPadControl(Reading& r, Button button, const char* value, int line) {
     char* end = nullptr;
     const long control = std::strtol(value, &end, 10);
     if (end == value || *end != '\0' || control < 0 || control > 31) {
-        warn(line, std::string("not a pad button number (0 to 31): ") + value);
+        warn(r, line, std::string("not a pad button number (0 to 31): ") + value);
         return false;
     }
-    bool found = false;
-    for (auto& entry : *r.pad)
-        if (entry.second == button) entry.first = static_cast<int>(control), found = true;
-    if (!found) warn(line, "this button has no pad control");
-    return found;
+    for (size_t i = 0; i < r.pad->size(); ++i)
+        if ((*r.pad)[i].second == button) {
+            r.padGiven[i] = {static_cast<int>(control), line};
+            return true;
+        }
+    warn(r, line, "this button has no pad control");
+    return false;
+}
+
+// The defaults with the file's pad controls; the first two entries that
+// share a control, or false.
+bool padClash(Reading& r, size_t& first, size_t& second) {
+    *r.pad = defaultPadButtons;
+    for (size_t i = 0; i < r.pad->size(); ++i)
+        if (r.padGiven[i].control >= 0) (*r.pad)[i].first = r.padGiven[i].control;
+    for (first = 0; first < r.pad->size(); ++first)
+        for (second = first + 1; second < r.pad->size(); ++second)
+            if ((*r.pad)[first].first == (*r.pad)[second].first) return true;
+    return false;
+}
+
+// No pad control stands for two buttons: of two that share one, the later
+// line of the file gives way, or the line that would take a button's default
+// away and leave it with none; each such line is told.
+void settlePadControls(Reading& r) {
+    size_t a = 0, b = 0;
+    while (padClash(r, a, b)) {
+        const PadGiven& givenA = r.padGiven[a];
+        const PadGiven& givenB = r.padGiven[b];
+        const bool dropB = givenB.control >= 0 && (givenA.control < 0 || givenB.line > givenA.line);
+        const size_t dropped = dropB ? b : a, kept = dropB ? a : b;
+        const PadGiven& other = r.padGiven[kept];
+        const std::string control = std::to_string(r.padGiven[dropped].control);
+        const char* owner = nameOf((*r.pad)[kept].second);
+        warn(r, r.padGiven[dropped].line,
+             other.control >= 0
+                 ? "pad button " + control + " is already given to " + owner + " on line " + std::to_string(other.line)
+                 : "pad button " + control + " is " + owner + "'s unless [pad] gives " + owner + " another");
+        r.padGiven[dropped].control = -1;
+    }
 }
 
 bool setNumber(const char* value, int low, int high, int& into) {
@@ -168,56 +207,51 @@ bool setYesNo(const char* value, bool& into) {
     return false;
 }
 
-// Codes for "given before", so a setting given twice is told.
-constexpr int padCode = 20, scaleCode = 40, fullScreenCode = 41, volumeCode = 42;
-
-int handle(void* user, const char* section, const char* name, const char* value) {
-    Reading& r = *static_cast<Reading*>(user);
-    const int line = r.line;
-    const bool keys = std::strcmp(section, "keys") == 0, pad = std::strcmp(section, "pad") == 0;
-    const ButtonName* button = buttonNamed(name);
-    int code = -1;
-    if ((keys || pad) && button) code = (pad ? padCode : 0) + button->button;
-    else if (std::strcmp(section, "window") == 0 && std::strcmp(name, "scale") == 0) code = scaleCode;
-    else if (std::strcmp(section, "window") == 0 && std::strcmp(name, "fullscreen") == 0) code = fullScreenCode;
-    else if (std::strcmp(section, "sound") == 0 && std::strcmp(name, "volume") == 0) code = volumeCode;
-    if (code < 0) {
-        warn(line, std::string("unknown setting [") + section + "] " + name);
-        return 1;
-    }
-    if (r.seenLine[code] != 0) {
-        warn(line, std::string(name) + " was already given on line " + std::to_string(r.seenLine[code]));
-        return 1;
-    }
-    bool good = true;
-    if (code < padCode) good = setKeys(r, button->button, value, line);
-    else if (code < scaleCode) good = setPadControl(r, button->button, value, line);
-    else if (code == scaleCode && !setNumber(value, 0, 4, r.settings->windowScale))
-        warn(line, std::string("the scale is 0 (fit the desktop) to 4, not ") + value), good = false;
-    else if (code == fullScreenCode && !setYesNo(value, r.settings->fullScreen))
-        warn(line, std::string("fullscreen is yes or no, not ") + value), good = false;
-    else if (code == volumeCode && !setNumber(value, 0, 128, r.settings->volume))
-        warn(line, std::string("the volume is 0 to 128, not ") + value), good = false;
-    if (good) r.seenLine[code] = line;
-    return 1;
+int codeOf(const std::string& section, const std::string& name) {
+    const bool keys = section == "keys", pad = section == "pad";
+    const ButtonName* button = buttonNamed(name.c_str());
+    if ((keys || pad) && button) return (pad ? padCode : 0) + button->button;
+    if (section == "window" && name == "scale") return scaleCode;
+    if (section == "window" && name == "fullscreen") return fullScreenCode;
+    if (section == "sound" && name == "volume") return volumeCode;
+    return -1;
 }
 
-// inih reads at most 200 bytes of a line and stops at a NUL: such lines are
-// told and blanked first, so that every other line keeps its number.
-std::string blankUnreadableLines(const std::string& text) {
-    std::string out;
-    std::stringstream lines(text);
-    std::string line;
-    int number = 0;
-    while (std::getline(lines, line)) {
-        ++number;
-        bool binary = false;
-        for (unsigned char c : line) binary = binary || (c < 0x20 && c != '\t' && c != '\r') || c == 0x7f;
-        if (line.size() >= 199) warn(number, "the line is too long"), line.clear();
-        else if (binary) warn(number, "the line is not text"), line.clear();
-        out += line + "\n";
+bool applySetting(Reading& r, int code, const std::string& name, const char* value, int line) {
+    if (code < padCode) return setKeys(r, buttonNamed(name.c_str())->button, value, line);
+    if (code < scaleCode) return setPadControl(r, buttonNamed(name.c_str())->button, value, line);
+    if (code == scaleCode && !setNumber(value, 0, 4, r.settings->windowScale))
+        return warn(r, line, std::string("the scale is 0 (fit the desktop) to 4, not ") + value), false;
+    if (code == fullScreenCode && !setYesNo(value, r.settings->fullScreen))
+        return warn(r, line, std::string("fullscreen is yes or no, not ") + value), false;
+    if (code == volumeCode && !setNumber(value, 0, 128, r.settings->volume))
+        return warn(r, line, std::string("the volume is 0 to 128, not ") + value), false;
+    return true;
+}
+
+void takeSetting(Reading& r, const std::string& name, const std::string& value, int line) {
+    const int code = codeOf(r.section, name);
+    if (code < 0) return warn(r, line, "unknown setting [" + r.section + "] " + name);
+    if (r.seenLine[code] != 0)
+        return warn(r, line, name + " was already given on line " + std::to_string(r.seenLine[code]));
+    if (applySetting(r, code, name, value.c_str(), line)) r.seenLine[code] = line;
+}
+
+void takeLine(Reading& r, const std::string& text, int line) {
+    const SettingsLine read = readSettingsLine(text, line == 1);
+    switch (read.kind) {
+        case SettingsLine::Kind::nothing:
+            break;
+        case SettingsLine::Kind::section:
+            r.section = read.name;
+            break;
+        case SettingsLine::Kind::setting:
+            takeSetting(r, read.name, read.value, line);
+            break;
+        case SettingsLine::Kind::bad:
+            warn(r, line, read.problem);
+            break;
     }
-    return out;
 }
 
 }  // namespace
@@ -229,6 +263,25 @@ std::string settingsPath() {
     return std::string(home && home[0] == '/' ? home : ".") + "/.config/holdtheline/settings.ini";
 }
 
+std::vector<SettingsWarning> readSettingsText(const std::string& text, Settings& into, KeyTable& keys,
+                                              PadButtonTable& pad) {
+    into = Settings{};
+    keys = defaultKeyTable();
+    pad = defaultPadButtons;
+    std::vector<SettingsWarning> warnings;
+    Reading reading{&into, &keys, &pad, &warnings, {}, {}, ""};
+    int line = 0;
+    for (size_t start = 0; start < text.size();) {
+        const size_t end = std::min(text.find('\n', start), text.size());
+        takeLine(reading, text.substr(start, end - start), ++line);
+        start = end + 1;
+    }
+    settlePadControls(reading);
+    std::stable_sort(warnings.begin(), warnings.end(),
+                     [](const SettingsWarning& a, const SettingsWarning& b) { return a.line < b.line; });
+    return warnings;
+}
+
 bool readSettings(const std::string& path, Settings& into, KeyTable& keys, PadButtonTable& pad) {
     into = Settings{};
     keys = defaultKeyTable();
@@ -237,10 +290,9 @@ bool readSettings(const std::string& path, Settings& into, KeyTable& keys, PadBu
     if (!file) return access(path.c_str(), F_OK) != 0;
     const std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
     if (file.bad()) return false;
-    const std::string readable = blankUnreadableLines(text);
-    Reading reading{&into, &keys, &pad, {}, readable.c_str(), 0};
-    const int error = ini_parse_stream(nextLine, &reading, handle, &reading);
-    if (error > 0) warn(error, "not a setting (a line is \"name = value\" under a [section])");
+    for (const SettingsWarning& warning : readSettingsText(text, into, keys, pad))
+        reportProblem("%s line %d: %s; that setting keeps its default", path.c_str(), warning.line,
+                      warning.what.c_str());
     return true;
 }
 

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/sdl/keymap.h"
 
@@ -25,6 +26,16 @@ std::string settingsPath();
 // bad line prints one warning naming its line and leaves that setting at its
 // default. False when the file exists but cannot be read.
 bool readSettings(const std::string& path, Settings& into, KeyTable& keys, PadButtonTable& pad);
+
+// The same from the file's text: the warnings come back instead of being
+// printed, one for each bad line, in the file's line order. Each line stands
+// on its own; no key and no pad control is left standing for two buttons.
+struct SettingsWarning {
+    int line;  // from 1
+    std::string what;
+};
+std::vector<SettingsWarning> readSettingsText(const std::string& text, Settings& into, KeyTable& keys,
+                                              PadButtonTable& pad);
 
 // The defaults as a file, each line with a comment: what --write-settings
 // writes.

@@ -7,6 +7,9 @@
 
 #include "platform/platform.h"
 #include "platform/waiting.h"
+#ifdef HTL_TEST_PATHS
+#include "platform/handheld/testHooks.h"
+#endif
 
 namespace {
 
@@ -24,7 +27,19 @@ const char* touchDevicePath() { return consolePath("/dev/touchscreen/wm97xx", "H
 const char* launcherDirectory() { return consolePath("/usr/gp2x", "HTL_LAUNCHER_DIR"); }
 const char* launcherProgram() { return consolePath("/usr/gp2x/gp2xmenu", "HTL_LAUNCHER"); }
 
+#ifdef HTL_TEST_PATHS
+void (*screenWaitHook)() = nullptr;
+void (*frameHook)() = nullptr;
+#endif
+
 }  // namespace
+
+#ifdef HTL_TEST_PATHS
+void setHandheldTestHooks(void (*screenWaits)(), void (*frameRuns)()) {
+    screenWaitHook = screenWaits;
+    frameHook = frameRuns;
+}
+#endif
 
 void initPlatform() {}
 
@@ -33,12 +48,22 @@ void initPlatform() {}
 // menu's lower entry.
 int pollEvent(SDL_Event* event) { return SDL_PollEvent(event); }
 
-int waitEvent(SDL_Event* event) { return pollUntilEvent(pollEvent, event); }
+int waitEvent(SDL_Event* event) {
+#ifdef HTL_TEST_PATHS
+    if (screenWaitHook) screenWaitHook();
+#endif
+    return pollUntilEvent(pollEvent, event);
+}
 
 // The console's buttons are built in: there is no pad to plug in.
 void lookForGamepad() {}
 
-void updateButtons() { SDL_JoystickUpdate(); }
+void updateButtons() {
+    SDL_JoystickUpdate();
+#ifdef HTL_TEST_PATHS
+    if (frameHook) frameHook();
+#endif
+}
 
 int buttonHeld(SDL_Joystick* joystick, int button) { return SDL_JoystickGetButton(joystick, button); }
 

@@ -28,8 +28,11 @@ constexpr std::array<KeyBinding, 27> defaultKeyButtons{{
 
 // The keys in force: the defaults, or the player's own from the settings
 // file. Entries past the last binding hold SDLK_UNKNOWN, which no key press
-// carries.
-constexpr int keyBindingLimit = 64;
+// carries. The file names up to 14 buttons with up to 8 keys each, and the
+// buttons it leaves alone keep their defaults: the table has room for all.
+constexpr int namedButtons = 14;
+constexpr int keysPerButton = 8;
+constexpr int keyBindingLimit = namedButtons * keysPerButton + static_cast<int>(defaultKeyButtons.size());
 using KeyTable = std::array<KeyBinding, keyBindingLimit>;
 extern KeyTable keyButtons;
 // The defaults as a key table, and put in force.

@@ -10,6 +10,7 @@
 #include "input/buttons.h"
 #include "shell/missionLoop.h"
 #include "support/events.h"
+#include "support/handed_presses.h"
 #include "support/mission_fixture.h"
 
 namespace {
@@ -55,11 +56,11 @@ TEST_F(Events, FirstMissionTimeline) {
     frames(1);  // 3964: the first reinforcement explosion has played out
     EXPECT_EQ(missionComplete, 1);
     EXPECT_EQ(gameState, 1);
-    pressButton(buttonStart);             // for the results screen
-    // For the briefing that follows it; the results drop X.
-    const SDL_TimerID presses = testing_support::keepPressingButton(buttonX, 100);
-    framesThroughScreens(1);  // 3965
-    testing_support::stopPressing(presses);
+    pressButton(buttonStart);  // for the results screen
+    pressButton(buttonX);      // which drops it
+    testing_support::pressWhenScreensWait({buttonX});  // for the briefing that follows it
+    framesThroughScreens(1);   // 3965
+    EXPECT_EQ(testing_support::screensWaited(), 1) << "the briefing waited, the results did not";
     EXPECT_EQ(missionComplete, 0);
     EXPECT_EQ(gameState, 2);
     EXPECT_EQ(countdown, 240);

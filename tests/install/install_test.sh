@@ -54,6 +54,8 @@ depends=$(dpkg-deb -f "$deb" Depends)
 for library in libsdl1.2debian libsdl-image1.2 libsdl-mixer1.2 libsdl-ttf2.0-0; do
     [[ "$depends" == *"$library"* ]] || fail "the package does not depend on $library: $depends"
 done
+# The settings file is read by the game itself: no INI library.
+[[ "$depends" != *libinih* ]] || fail "the package depends on libinih: $depends"
 contents=$(dpkg-deb -c "$deb")
 [[ "$contents" == *"./usr/bin/holdtheline"* ]] || fail "the package lacks usr/bin/holdtheline"
 echo "installed tree, desktop files, installed program and package: all as expected"

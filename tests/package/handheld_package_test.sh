@@ -21,8 +21,12 @@ card="$scratch/SD card/ports"
 mkdir -p "$card"
 tar -xzf "$tarball" -C "$card"
 package="$card/holdtheline"
+# The SDL 1.2 layer and its libraries ship, and so does libinih when the
+# game links it.
+libraries=(libSDL-1.2.so.0 libSDL_image-1.2.so.0 libSDL_mixer-1.2.so.0 libSDL_ttf-2.0.so.0)
+readelf -d "$package/holdtheline" | grep -qF '[libinih.so.1]' && libraries+=(libinih.so.1)
 for file in holdtheline holdtheline.sh settings.ini INSTALL.txt data/comic.ttf data/music/pista2.ogg \
-    lib/libSDL-1.2.so.0 lib/libSDL_image-1.2.so.0 lib/libSDL_mixer-1.2.so.0 lib/libSDL_ttf-2.0.so.0 lib/libinih.so.1; do
+    "${libraries[@]/#/lib/}"; do
     [ -s "$package/$file" ] || fail "the package lacks $file"
 done
 [ -x "$package/holdtheline.sh" ] && [ -x "$package/holdtheline" ] || fail "the game or its script is not executable"
@@ -68,7 +72,7 @@ done
 
 # Its libraries are the package's, not this machine's.
 maps=$(cat "/proc/$game/maps")
-for library in libSDL-1.2.so.0 libSDL_image-1.2.so.0 libSDL_mixer-1.2.so.0 libSDL_ttf-2.0.so.0 libinih.so.1; do
+for library in "${libraries[@]}"; do
     grep -qF "$package/lib/$library" <<<"$maps" || fail "the game did not load the package's $library"
 done
 

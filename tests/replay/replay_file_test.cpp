@@ -214,6 +214,12 @@ const BadFileCase badFiles[] = {
     {"TouchDeviceOfNoKind", recordedWith({record(Tag::touchDevice, 0, 2)}), Problem::damaged},
     {"PointerFramesRunBackward", recordedWith({pointer(9, 1, 1), pointer(8, 1, 1)}), Problem::damaged},
     {"CheckpointPastTheLastFrame", recordingOf({record(Tag::checkpoint, 100)}, {0, 0, 99, 0, 0}), Problem::damaged},
+    {"HeldPastTheLastFrame", recordingOf({record(Tag::held, 100, 0, 0, 1)}, {0, 0, 99, 0, 0}), Problem::damaged},
+    {"PointerPastTheLastFrame", recordingOf({pointer(100, 1, 1)}, {0, 0, 99, 0, 0}), Problem::damaged},
+    {"EventPastTheLastPass", recordingOf({record(Tag::event, 6, 1, 8)}, {0, 0, 99, 5, 0}), Problem::damaged},
+    {"WaitedEventPastTheLastPass", recordingOf({record(Tag::waitedEvent, 6, 1, 8, 10)}, {0, 0, 99, 5, 0}),
+     Problem::damaged},
+    {"QuitPastTheLastPass", recordingOf({record(Tag::quit, 6)}, {0, 0, 99, 5, 0}), Problem::damaged},
     {"CountSpelledLong", overlongCount(), Problem::damaged},
 };
 
@@ -223,6 +229,17 @@ TEST_P(BadRecordedGame, IsNamedForWhatItIs) { EXPECT_EQ(check(GetParam().bytes).
 
 INSTANTIATE_TEST_SUITE_P(Files, BadRecordedGame, ::testing::ValuesIn(badFiles),
                          [](const ::testing::TestParamInfo<BadFileCase>& info) { return std::string(info.param.name); });
+
+// Records in the trailer's last frame and last pass are still within the game.
+TEST(RecordedGameFile, RecordsAtTheLastFrameAndPassAreWhole) {
+    const Bytes bytes = recordingOf({record(Tag::event, 5, 1, 8), record(Tag::checkpoint, 99, 0, 0, 1),
+                                     record(Tag::quit, 5)},
+                                    {0, 0, 99, 5, 0});
+    const replay::Contents contents = check(bytes);
+    EXPECT_EQ(contents.problem, Problem::none) << replay::describe(contents.problem);
+    EXPECT_EQ(contents.lastFrame, 99u);
+    EXPECT_EQ(contents.lastPass, 5u);
+}
 
 TEST(RecordedGameFile, AnUnknownTagIsDamage) {
     Bytes bytes = header();

@@ -29,18 +29,17 @@ TEST(HandheldProgram, InterruptDoesNotEndIt) {
     EXPECT_TRUE(run.leftFiles.empty()) << "the game created " << run.leftFiles.front();
 }
 
-// The player's hand on the console, from SDL's timer thread while the game
-// starts and runs: down and START for the menu's lower entry, again and
-// again. A press the game misses while it loads a screen may land it in a
-// run instead; X and START then start the mission and abandon it, back to
-// the menu for another try. Only the lower entry ends the program.
-constexpr std::array<Button, 4> handPresses{buttonDown, buttonStart, buttonX, buttonStart};
+// The player's hand on the console, on the menu's waits: down, then START
+// for the lower entry, each let go at the next wait. Another wait would be
+// for ever; the child ends with a status of its own instead.
+constexpr std::array<Button, 2> handPresses{buttonDown, buttonStart};
+constexpr int waitedPastTheLastPress = 101;
+size_t handed = 0;
 
-Uint32 pressTowardTheLowerEntry(Uint32 interval, void*) {
-    static int step = 0;
-    testing_support::setConsoleButton(handPresses[step / 2 % handPresses.size()], step % 2 == 0);
-    ++step;
-    return interval;
+void pressTowardTheLowerEntry() {
+    if (handed > 0) testing_support::setConsoleButton(handPresses[handed - 1], false);
+    if (handed == handPresses.size()) _exit(waitedPastTheLastPress);
+    testing_support::setConsoleButton(handPresses[handed++], true);
 }
 
 class LauncherHandOver : public ::testing::Test {
@@ -63,26 +62,21 @@ protected:
     }
 
     // The whole program, in a child process, as far as the launcher; its exit
-    // status, or -1 when it did not end in time.
+    // status, or -1 when it did not end by itself.
     int playToTheEnd() {
         const pid_t child = fork();
         if (child == 0) {
             if (chdir((dir / "game").c_str()) != 0) _exit(100);
             setenv("HTL_LAUNCHER_DIR", (dir / "gp2x").c_str(), 1);
             setenv("HTL_LAUNCHER", (dir / "gp2x" / "gp2xmenu").c_str(), 1);
-            SDL_Init(SDL_INIT_TIMER);
-            SDL_AddTimer(100, pressTowardTheLowerEntry, nullptr);
+            testing_support::setGameHooks(pressTowardTheLowerEntry, nullptr);
             _exit(runGame());
         }
-        // The game starts in well under a minute, even under an emulator.
-        for (int waited = 0; waited < 1200; ++waited) {
-            int status = 0;
-            if (waitpid(child, &status, WNOHANG) == child) return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-            usleep(100000);
-        }
-        kill(child, SIGKILL);
-        waitpid(child, nullptr, 0);
-        return -1;
+        // The child ends at the latest when a screen waits once more than
+        // the hand presses; anything else is for ctest's timeout.
+        int status = 0;
+        if (waitpid(child, &status, 0) != child) return -1;
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
 
     fs::path dir;

@@ -14,6 +14,7 @@
 #include "input/buttons.h"
 #include "shell/missionLoop.h"
 #include "support/events.h"
+#include "support/handed_presses.h"
 #include "support/mission_fixture.h"
 #include "support/pictures.h"
 
@@ -136,12 +137,12 @@ TEST_F(MissionLoop, ResultsBeforeGameOverWhenBothAreDue) {
     start(2);
     missionComplete = 1;
     gameState = 0;
-    pressButton(buttonStart);
     // More STARTs on the results screen leave the state at 0: the game-over
-    // screen still follows and takes one of them.
-    const SDL_TimerID presses = testing_support::keepPressingButton(buttonStart, 100);
+    // screen still follows and waits for one of its own.
+    for (int i = 0; i < 3; ++i) pressButton(buttonStart);
+    testing_support::pressWhenScreensWait({buttonStart});
     stepFrame();
-    testing_support::stopPressing(presses);
+    EXPECT_EQ(testing_support::screensWaited(), 1);
     EXPECT_EQ(missionComplete, 0);
     EXPECT_EQ(leaveMission, 1);
     EXPECT_EQ(gameState, 1);
@@ -153,9 +154,10 @@ TEST_F(MissionLoop, WonMissionLeadsStraightIntoTheNextOne) {
     start(2);
     missionComplete = 1;
     pressButton(buttonStart);
-    const SDL_TimerID presses = testing_support::keepPressingButton(buttonX, 100);  // the results drop X
+    pressButton(buttonX);  // the results drop it
+    testing_support::pressWhenScreensWait({buttonX});  // the briefing's
     stepFrame();
-    testing_support::stopPressing(presses);
+    EXPECT_EQ(testing_support::screensWaited(), 1);
     EXPECT_EQ(gameState, 3);
     EXPECT_EQ(countdown, 299) << "the new mission's first tick ran";
     EXPECT_EQ(leaveMission, 0);

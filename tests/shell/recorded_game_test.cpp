@@ -115,6 +115,16 @@ Bytes rewritten(const Bytes& original, Change change) {
     return bytes;
 }
 
+// The trailer's pass count one short of the last event's pass: a whole,
+// well-formed file whose inputs run past its end.
+struct MoveTheEndBeforeTheLastEvent {
+    mutable uint32_t lastPass = 0;
+    void operator()(replay::Record& record, replay::Trailer&) const {
+        if (record.tag == replay::Tag::event || record.tag == replay::Tag::waitedEvent) lastPass = record.key;
+    }
+    void finish(replay::Trailer& trailer) const { trailer.passes = lastPass - 1; }
+};
+
 struct BadFileCase {
     const char* name;
     Bytes (*make)();
@@ -146,6 +156,12 @@ const BadFileCase badFiles[] = {
          Bytes bytes = testGame("mission1");
          bytes[bytes.size() / 2] ^= 0x10;
          return bytes;
+     },
+     "is damaged"},
+    {"AnEventPastTheLastPass",
+     [] {
+         Bytes game = testGame("mission1");
+         return rewritten(game, MoveTheEndBeforeTheLastEvent{});
      },
      "is damaged"},
     {"NoTrailer",
@@ -227,25 +243,52 @@ TEST_F(RecordedGameProgram, AGameThatGoesAnotherWayEndsWithStatusThreeNamingTheF
     EXPECT_EQ(matched + replay::checkpointInterval, first);
 }
 
-// Only the end differs: the recorded score was not the one reached.
-struct ChangeTheEnd {
-    void operator()(replay::Record&, replay::Trailer&) const {}
-    void finish(replay::Trailer& trailer) const { trailer.totalScore += 1; }
+// Only the end differs: one number of the trailer is not the one reached.
+// The message names that number alone, with the value reached and the one
+// recorded.
+struct EndCase {
+    const char* name;
+    const char* what;  // as the message names it
+    long long (*recorded)(const replay::Trailer&);
+    void (*raise)(replay::Trailer&);  // by one
 };
 
-TEST_F(RecordedGameProgram, AnEndThatDiffersEndsWithStatusThree) {
+struct ChangeTheEnd {
+    const EndCase& change;
+    void operator()(replay::Record&, replay::Trailer&) const {}
+    void finish(replay::Trailer& trailer) const { change.raise(trailer); }
+};
+
+void PrintTo(const EndCase& c, std::ostream* os) { *os << c.name; }
+
+class EndThatDiffers : public RecordedGameProgram, public ::testing::WithParamInterface<EndCase> {};
+
+TEST_P(EndThatDiffers, EndsWithStatusThreeNamingWhatDiffers) {
     const Bytes game = testGame("mission1");
     const replay::Contents contents = replay::checkRecording(game.data(), game.size());
-    const std::string path = write("end.htlgame", rewritten(game, ChangeTheEnd{}));
+    const std::string path = write("end.htlgame", rewritten(game, ChangeTheEnd{GetParam()}));
     const GameRun result = run("--timedemo '" + path + "'");
     EXPECT_EQ(result.status, 3);
-    EXPECT_NE(result.said.find("total score " + std::to_string(contents.trailer.totalScore) + ", recorded frame " +
-                               std::to_string(contents.trailer.frames) + " with " +
-                               std::to_string(contents.trailer.score) + " and " +
-                               std::to_string(contents.trailer.totalScore + 1)),
+    const long long reached = GetParam().recorded(contents.trailer);
+    EXPECT_NE(result.said.find("differs from the recording at its end"), std::string::npos) << result.said;
+    EXPECT_NE(result.said.find(std::string(" where it last matched: ") + GetParam().what + " " +
+                               std::to_string(reached) + " (recorded " + std::to_string(reached + 1) + ")\n"),
               std::string::npos)
         << result.said;
+    EXPECT_EQ(std::count(result.said.begin(), result.said.end(), '\n'), 1) << result.said;
 }
+
+const EndCase endCases[] = {
+    {"Frame", "frame", [](const replay::Trailer& t) -> long long { return t.frames; },
+     [](replay::Trailer& t) { ++t.frames; }},
+    {"Score", "score", [](const replay::Trailer& t) -> long long { return t.score; },
+     [](replay::Trailer& t) { ++t.score; }},
+    {"TotalScore", "total score", [](const replay::Trailer& t) -> long long { return t.totalScore; },
+     [](replay::Trailer& t) { ++t.totalScore; }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Numbers, EndThatDiffers, ::testing::ValuesIn(endCases),
+                         [](const ::testing::TestParamInfo<EndCase>& info) { return std::string(info.param.name); });
 
 // The title menu waits; SIGTERM is a quit request, sent once the
 // start-up has opened the touch panel (its record is in the file), by when

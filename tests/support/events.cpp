@@ -1,7 +1,5 @@
 #include "support/events.h"
 
-#include <cstdint>
-
 namespace testing_support {
 
 void pushButton(Uint8 type, int button) {
@@ -12,35 +10,6 @@ void pushButton(Uint8 type, int button) {
     event.jbutton.button = static_cast<Uint8>(button);
     event.jbutton.state = type == SDL_JOYBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
     SDL_PushEvent(&event);
-}
-
-namespace {
-
-Uint32 pressFromTimer(Uint32, void* button) {
-    pressButton(static_cast<int>(reinterpret_cast<intptr_t>(button)));
-    return 0;  // once
-}
-
-Uint32 pressFromTimerAgain(Uint32 interval, void* button) {
-    pressButton(static_cast<int>(reinterpret_cast<intptr_t>(button)));
-    return interval;
-}
-
-}  // namespace
-
-SDL_TimerID keepPressingButton(int button, Uint32 milliseconds) {
-    SDL_InitSubSystem(SDL_INIT_TIMER);
-    return SDL_AddTimer(milliseconds, pressFromTimerAgain, reinterpret_cast<void*>(static_cast<intptr_t>(button)));
-}
-
-void stopPressing(SDL_TimerID presses) {
-    SDL_RemoveTimer(presses);
-    drainEvents();
-}
-
-void pressButtonLater(int button, Uint32 milliseconds) {
-    SDL_InitSubSystem(SDL_INIT_TIMER);
-    SDL_AddTimer(milliseconds, pressFromTimer, reinterpret_cast<void*>(static_cast<intptr_t>(button)));
 }
 
 void pushKey(Uint8 type, SDLKey key) {
