@@ -4,7 +4,11 @@
 
 #include "audio/sounds.h"
 
-void startMusic() { Mix_PlayMusic(musicTrack, -1); }
+// The browser's mixer cannot be asked to play no music at all, as it may
+// be while the page still fetches it.
+void startMusic() {
+    if (musicTrack) Mix_PlayMusic(musicTrack, -1);
+}
 
 void stopMusic() { Mix_HaltMusic(); }
 

@@ -6,7 +6,8 @@
 #   handheld  platform/handheld/, platform/common/, replay/off.cpp (it
 #             records nothing)
 #   desktop   platform/desktop/, platform/sdl/, platform/common/, replay/
-#   web       platform/web/, platform/sdl/, the waiting of platform/common/
+#   web       platform/web/, platform/sdl/ but its touch file (the browser's
+#             touch screen is the panel), the waiting of platform/common/
 #             (the browser prepares its own pictures), replay/
 function(htl_core_sources out source_dir handheld)
   set(dir ${source_dir})
@@ -25,6 +26,7 @@ function(htl_core_sources out source_dir handheld)
   if(handheld)
     set(platform ${handheldPlatform} ${commonPlatform} ${dir}/replay/off.cpp)
   elseif(EMSCRIPTEN)
+    list(REMOVE_ITEM sdlPlatform ${dir}/platform/sdl/touch.cpp)
     set(platform ${webPlatform} ${sdlPlatform} ${dir}/platform/common/waiting.cpp ${replay})
   else()
     set(platform ${desktopPlatform} ${sdlPlatform} ${commonPlatform} ${replay})

@@ -1,6 +1,6 @@
-# The web build's page: the game compiled to WebAssembly, its font and music
-# in a data package beside it, and a page that shows the canvas. Everything
-# lands in build-web/page/, ready for any static web host.
+# The web build's page: the game compiled to WebAssembly, its font in a data
+# package beside it, its music beside the page, and a page that shows the
+# canvas. Everything lands in build-web/page/, ready for any static web host.
 
 # The embedding tool runs under node at build time, on the real file system;
 # its WebAssembly goes inside its script, which node then need not fetch.
@@ -19,10 +19,38 @@ target_link_options(holdtheline PRIVATE
   -sALLOW_MEMORY_GROWTH=1
   -sMINIFY_HTML=0
   -lidbfs.js
+  # The page's buttons and the music's arrival call in here; nothing in the
+  # game calls them.
+  -Wl,--undefined=pressPageButton
+  -Wl,--undefined=loadArrivedMusic
   "SHELL:--shell-file ${WEB_SHELL}"
-  "SHELL:--preload-file ${CMAKE_CURRENT_SOURCE_DIR}/data/comic.ttf@/comic.ttf"
-  "SHELL:--preload-file ${CMAKE_CURRENT_SOURCE_DIR}/data/music/pista2.ogg@/music/pista2.ogg")
+  "SHELL:--preload-file ${CMAKE_CURRENT_SOURCE_DIR}/data/comic.ttf@/comic.ttf")
+# Built for size, with link-time optimisation: the WebAssembly is 14 KB
+# smaller gzipped than at -O3, and a mission frame's script time is the same
+# within what the build machine lets one measure (tests/web/frame_cost.py).
+target_compile_options(holdtheline_core PRIVATE -Oz -flto)
+target_compile_options(holdtheline PRIVATE -Oz -flto)
+target_link_options(holdtheline PRIVATE -Oz -flto)
 # The tab's icon, so the page asks for nothing it does not have.
 add_custom_command(TARGET holdtheline POST_BUILD
   COMMAND ${CMAKE_COMMAND} -E copy_if_different ${CMAKE_CURRENT_SOURCE_DIR}/data/icons/holdtheline-32.png
           ${WEB_PAGE_DIR}/icon.png)
+
+# The music beside the page, fetched once the game has started. Installable
+# and offline: the web app's manifest and its icons, and a service worker
+# that keeps the page's files, written last, over them all.
+add_custom_command(TARGET holdtheline POST_BUILD
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${WEB_PAGE_DIR}/music
+  COMMAND ${CMAKE_COMMAND} -E copy_if_different ${CMAKE_CURRENT_SOURCE_DIR}/data/music/pista2.ogg
+          ${WEB_PAGE_DIR}/music/pista2.ogg
+  COMMAND ${CMAKE_COMMAND} -E copy_if_different ${CMAKE_CURRENT_SOURCE_DIR}/data/icons/holdtheline-192.png
+          ${WEB_PAGE_DIR}/icon-192.png
+  COMMAND ${CMAKE_COMMAND} -E copy_if_different ${CMAKE_CURRENT_SOURCE_DIR}/data/icons/holdtheline-512.png
+          ${WEB_PAGE_DIR}/icon-512.png
+  COMMAND ${CMAKE_COMMAND} -E copy_if_different ${CMAKE_CURRENT_SOURCE_DIR}/web/manifest.webmanifest
+          ${WEB_PAGE_DIR}/manifest.webmanifest
+  COMMAND ${CMAKE_COMMAND} -DPAGE_DIR=${WEB_PAGE_DIR} -DTEMPLATE=${CMAKE_CURRENT_SOURCE_DIR}/web/serviceWorker.js.in
+          -P ${CMAKE_CURRENT_SOURCE_DIR}/cmake/webOffline.cmake)
+set_property(TARGET holdtheline APPEND PROPERTY LINK_DEPENDS
+  ${CMAKE_CURRENT_SOURCE_DIR}/web/manifest.webmanifest ${CMAKE_CURRENT_SOURCE_DIR}/web/serviceWorker.js.in
+  ${CMAKE_CURRENT_SOURCE_DIR}/cmake/webOffline.cmake)

@@ -1,6 +1,6 @@
-// Where the web build finds its data and keeps the best score: the font and
-// the music come with the page in its data package, at the root of the
-// program's file system; the best score lives in the browser's IndexedDB,
+// Where the web build finds its data and keeps the best score: the font
+// comes with the page in its data package, at the root of the program's file
+// system, and the music beside the page, fetched after start-up; the best score lives in the browser's IndexedDB,
 // mounted as a folder, and outlives a reload.
 #include <emscripten.h>
 #include <unistd.h>
@@ -48,7 +48,8 @@ void loadSavedFiles() { mountSavedFolder(savedFolder); }
 
 // The data package puts every file at the root, where the working folder is.
 std::string findDataFile(const char* name) {
-    if (access(name, R_OK) != 0) reportProblem("%s is missing from the page's data; playing without it", name);
+    if (access(name, R_OK) != 0 && !comesLater(name))
+        reportProblem("%s is missing from the page's data; playing without it", name);
     return name;
 }
 

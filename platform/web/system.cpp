@@ -13,18 +13,18 @@
 namespace {
 
 // A browser keeps an audio context silent until the page is touched; the
-// first key, click or tap wakes it, whichever comes first.
+// first key, click or tap wakes it, whichever comes first. A phone's browser
+// lets it wake only when a finger lifts, so each touch tries until it runs.
 EM_JS(void, wakeSoundOnFirstTouch, (), {
+    var types = ['keydown', 'mousedown', 'touchstart', 'touchend'];
     function wake() {
-        if (typeof SDL !== 'undefined' && SDL.audioContext && SDL.audioContext.state === 'suspended')
-            SDL.audioContext.resume();
-        ['keydown', 'mousedown', 'touchstart'].forEach(function(type) {
-            window.removeEventListener(type, wake, true);
-        });
+        if (typeof SDL === 'undefined' || !SDL.audioContext) return;
+        var context = SDL.audioContext;
+        if (context.state === 'suspended') context.resume();
+        if (context.state !== 'running' && navigator.userActivation && !navigator.userActivation.isActive) return;
+        types.forEach(function(type) { window.removeEventListener(type, wake, true); });
     }
-    ['keydown', 'mousedown', 'touchstart'].forEach(function(type) {
-        window.addEventListener(type, wake, true);
-    });
+    types.forEach(function(type) { window.addEventListener(type, wake, true); });
 });
 
 // The browser's SDL draws texts with the page's fonts, asking for the font by

@@ -12,9 +12,11 @@ recording's.)
 
 REFERENCE_FOLDER holds title.ppm and briefing.ppm (written by
 web_reference_frames); the canvas frames, any difference pictures and the
-figures (download size, time to the title menu) land in OUTPUT_FOLDER.
+figures (download size, what of it comes before the title menu, gzipped,
+and the time to the title menu) land in OUTPUT_FOLDER.
 """
 import functools
+import gzip
 import http.server
 import os
 import sys
@@ -31,6 +33,23 @@ TITLE_TIMEOUT = 10.0
 SCREEN_TIMEOUT = 5.0
 # From the page's load to mission 1's first frame, keys included.
 MISSION_DEADLINE = 10.0
+# What may come over the network, gzipped, before the title menu shows: the
+# music comes after.
+TITLE_DOWNLOAD_LIMIT = 400 * 1024
+
+# The moment the game first puts a picture on the canvas (its title menu),
+# and the paths the page had begun to fetch by then.
+NOTE_FIRST_PICTURE = """(() => {
+  for (const name of ['drawImage', 'putImageData']) {
+    const draw = CanvasRenderingContext2D.prototype[name];
+    CanvasRenderingContext2D.prototype[name] = function(...args) {
+      if (this.canvas.id === 'screen' && window.firstPictureAt === undefined) window.firstPictureAt = performance.now();
+      return draw.apply(this, args);
+    };
+  }
+})()"""
+FETCHED_BEFORE_FIRST_PICTURE = """['/index.html'].concat(performance.getEntriesByType('resource')
+  .filter(entry => entry.startTime < window.firstPictureAt).map(entry => new URL(entry.name).pathname))"""
 
 RETURN = dict(key="Enter", code="Enter", keyCode=13, text="\r")
 FIRE = dict(key=" ", code="Space", keyCode=32, text=" ")
@@ -81,7 +100,18 @@ def first_changed_frame(page, before, name, out):
 
 
 def download_size(folder):
-    return sum(os.path.getsize(os.path.join(folder, f)) for f in os.listdir(folder))
+    return sum(os.path.getsize(os.path.join(root, f)) for root, _, files in os.walk(folder) for f in files)
+
+
+def compressed_size(folder, paths):
+    """What the files cost over the network, gzipped as a web host sends them."""
+    total = 0
+    for path in set(paths):
+        name = os.path.join(folder, path.lstrip("/") or "index.html")
+        if os.path.isfile(name):
+            with open(name, "rb") as f:
+                total += len(gzip.compress(f.read(), compresslevel=6))
+    return total
 
 
 def main(page_folder, reference_folder, out):
@@ -92,9 +122,12 @@ def main(page_folder, reference_folder, out):
     url = f"http://127.0.0.1:{server.server_address[1]}/index.html"
     with devtools.Browser() as browser:
         page = browser.page()
+        page.call("Page.addScriptToEvaluateOnNewDocument", source=NOTE_FIRST_PICTURE)
         loaded = time.monotonic()
         page.navigate(url)
         to_title = wait_for_frame(page, references["title"], TITLE_TIMEOUT, "title", out)
+        before_title = compressed_size(page_folder, page.call(
+            "Runtime.evaluate", expression=FETCHED_BEFORE_FIRST_PICTURE, returnByValue=True)["result"]["value"])
         page.press(**RETURN)
         wait_for_frame(page, references["briefing"], SCREEN_TIMEOUT, "briefing", out)
         briefing = page.canvas()
@@ -108,7 +141,11 @@ def main(page_folder, reference_folder, out):
     failures = list(errors)
     if to_mission > MISSION_DEADLINE:
         failures.append(f"the mission was reached after {to_mission:.1f} s (at most {MISSION_DEADLINE} s)")
-    figures = (f"download {download_size(page_folder)} bytes; title menu {to_title:.2f} s after load; "
+    if before_title > TITLE_DOWNLOAD_LIMIT:
+        failures.append(f"{before_title} bytes (gzipped) come over the network before the title menu "
+                        f"(at most {TITLE_DOWNLOAD_LIMIT})")
+    figures = (f"download {download_size(page_folder)} bytes, {before_title} bytes gzipped before the title menu; "
+               f"title menu {to_title:.2f} s after load; "
                f"mission 1 {to_mission:.2f} s after load")
     with open(os.path.join(out, "figures.txt"), "w") as f:
         f.write(figures + "\n")

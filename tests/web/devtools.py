@@ -33,9 +33,14 @@ READ_CANVAS = """(() => {
 
 
 class Browser:
+    def __init__(self, sound_needs_a_gesture=False):
+        """With sound_needs_a_gesture, the page's sound waits for the player's
+        first key, click or tap, as in a browser as it comes."""
+        self.flags = [f for f in CHROMIUM_FLAGS if not (sound_needs_a_gesture and f.startswith("--autoplay-policy"))]
+
     def __enter__(self):
         self.profile = tempfile.mkdtemp(prefix="htl-chromium-")
-        self.process = subprocess.Popen(["chromium", *CHROMIUM_FLAGS, f"--user-data-dir={self.profile}",
+        self.process = subprocess.Popen(["chromium", *self.flags, f"--user-data-dir={self.profile}",
                                          "about:blank"],
                                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         self.port = self._wait_for_port()

@@ -236,8 +236,7 @@ def main(page_folder, reference_folder, desktop_game, games_folder, out):
     served = tempfile.mkdtemp(prefix="htl-page-")
     failures, figures = [], []
     try:
-        for name in os.listdir(page_folder):
-            shutil.copy(os.path.join(page_folder, name), served)
+        shutil.copytree(page_folder, served, dirs_exist_ok=True)
         for name in TEST_GAMES:
             shutil.copy(os.path.join(games_folder, name), served)
         make_failing_copies(served)

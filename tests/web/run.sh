@@ -21,4 +21,6 @@ failed=0
 /usr/bin/python3 tests/web/browser_test.py build-web/page "$references" "$out" || failed=1
 # The recorded test games played in the page, beside the desktop game's own playback.
 /usr/bin/python3 tests/web/playback_test.py build-web/page "$references" build/holdtheline tests/data "$out" || failed=1
+# The same page played as on a phone: touch only, upright and sideways.
+/usr/bin/python3 tests/web/phone_test.py build-web/page "$references" "$out" || failed=1
 exit $failed

@@ -1,7 +1,7 @@
 // artgen: draws the game's fourteen pictures and writes them as PNG files.
 //   artgen OUTDIR            the images, named as the game's asset table names them
 //   artgen OUTDIR --preview  also NAME.x3.png, three times enlarged, for looking at
-//   artgen --icons OUTDIR    the desktop icon, holdtheline-SIZE.png at each size
+//   artgen --icons OUTDIR    the game's icon, holdtheline-SIZE.png at each size
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -33,9 +33,10 @@ const Picture kPictures[] = {
     {"gameOverScreenImage", art::makeGameOverScreen, nullptr},
 };
 
-// The sizes desktops look for in the hicolor icon theme: all whole
-// multiples of the 16-pixel drawing.
-constexpr int kIconSizes[] = {16, 32, 48, 64, 128, 256};
+// The sizes desktops look for in the hicolor icon theme, and the two a web
+// app's manifest names (192, 512): all whole multiples of the 16-pixel
+// drawing.
+constexpr int kIconSizes[] = {16, 32, 48, 64, 128, 192, 256, 512};
 
 int writeIcons(const std::string& dir) {
     int failures = 0;
