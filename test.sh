@@ -8,20 +8,45 @@
 #   ./test.sh --arm [-R ...]   the handheld build for armhf, under qemu-user,
 #                              and the recorded test games played back by the
 #                              desktop game built for armhf
+#   ./test.sh --arm64 [-R ...] the desktop build for aarch64 (today's Linux
+#                              handhelds) and its tests, the recorded test
+#                              games among them, under qemu-user; then its
+#                              handheld package, unpacked and started
 #   ./test.sh --web            only the web build, played in headless chromium
 #                              (installs emscripten and chromium when missing)
 # Without --web the browser test runs after the others when the web build's
 # tools are installed.
 set -euo pipefail
 cd "$(dirname "$0")"
+
+# A cross build's tests, each program run through qemu-user by ctest.
+cross_ctest() {
+    local build=$1
+    shift
+    (cd "$build" && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ctest --output-on-failure -j"$(nproc)" "$@")
+}
+
 if [ "${1:-}" = "--arm" ]; then
     shift
     tools/cross-build.sh armhf
-    (cd build-armhf && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ctest --output-on-failure -j"$(nproc)" "$@")
+    cross_ctest build-armhf "$@"
     # The recorded test games must end as recorded on ARM too; a run of
     # chosen tests (-R ...) leaves them out.
     if [ $# -eq 0 ]; then
         tools/play-test-games-on-arm.sh armhf
+    fi
+    exit
+fi
+if [ "${1:-}" = "--arm64" ]; then
+    shift
+    tools/cross-build.sh arm64 desktop
+    cmake --build build-arm64-desktop -j"$(nproc)"
+    cross_ctest build-arm64-desktop "$@"
+    # The package a handheld's player copies, tried as such a player starts
+    # it; a run of chosen tests leaves it out.
+    if [ $# -eq 0 ]; then
+        tools/package-handheld.sh arm64
+        tests/package/handheld_package_test.sh build-arm64-desktop/holdtheline-*-aarch64.tar.gz qemu-aarch64
     fi
     exit
 fi

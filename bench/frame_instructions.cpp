@@ -36,5 +36,6 @@ int main(int argc, char** argv) {
         scene->keep();
     }
     playFrames(*scene, frames);
+    closeGame();
     return 0;
 }

@@ -3,24 +3,26 @@
 # ARM ports, installing what it needs when any is missing (root or sudo).
 #   tools/cross-build.sh armhf     into build-armhf/  (ARMv7, hard float)
 #   tools/cross-build.sh armel     into build-armel/  (ARMv5TE, soft float)
-#   tools/cross-build.sh armhf desktop
+#   tools/cross-build.sh arm64     into build-arm64/  (AArch64)
+#   tools/cross-build.sh ARCH desktop
 #                                  the desktop game alone, into
-#                                  build-armhf-desktop/ (it plays back the
-#                                  recorded test games on ARM)
+#                                  build-ARCH-desktop/ (it plays back the
+#                                  recorded test games on ARM; for arm64 it
+#                                  is the game of today's Linux handhelds,
+#                                  whose tests build there too with
+#                                  cmake --build build-arm64-desktop)
 # Everything built runs under qemu-user: ctest --test-dir build-armhf
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source tools/cross-arch.sh
 
+usage="usage: tools/cross-build.sh $cross_arches [desktop]"
 arch=${1:-}
-case "$arch" in
-    armhf) triplet=arm-linux-gnueabihf ;;
-    armel) triplet=arm-linux-gnueabi ;;
-    *) echo "usage: tools/cross-build.sh armhf|armel [desktop]" >&2; exit 2 ;;
-esac
+cross_arch "$arch" || { echo "$usage" >&2; exit 2; }
 kind=${2:-handheld}
 case "$kind" in
     handheld | desktop) ;;
-    *) echo "usage: tools/cross-build.sh armhf|armel [desktop]" >&2; exit 2 ;;
+    *) echo "$usage" >&2; exit 2 ;;
 esac
 
 # The build machine's own compiler, cmake and SDL headers come first.

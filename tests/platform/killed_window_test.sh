@@ -1,16 +1,19 @@
 #!/usr/bin/env bash
 # The game's window taken away from outside: the game must end with status 1
 # and one line, not crash, and a game being recorded keeps what was played.
-#   killed_window_test.sh GAME_BINARY HOW WHERE
+#   killed_window_test.sh GAME_BINARY HOW WHERE [EMULATOR...]
 # HOW is `kill` (the X connection cut, as `xdotool windowkill` does) or
 # `close` (the window destroyed, as `xdotool windowclose` does, which leaves
 # the connection up and makes the game's next requests fail); WHERE is
 # `title` (the title menu) or `mission` (mission 1 running, reached with the
 # keyboard). The game records what it plays; the recording must play back.
+# A cross build's game runs through its emulator.
 set -euo pipefail
 game=$(realpath "$1")
 how=$2
 where=$3
+shift 3
+emulator=("$@")
 scratch=$(mktemp -d /tmp/holdtheline-killed-XXXXXX)
 server=""
 cleanup() { [ -n "$server" ] && kill "$server" 2>/dev/null; rm -rf "$scratch"; }
@@ -34,7 +37,7 @@ echo "X server on $DISPLAY"
 # ends through _exit here, so no leak check runs that the fast one would
 # weaken.
 gameAsan="${ASAN_OPTIONS:-}${ASAN_OPTIONS:+:}fast_unwind_on_malloc=1"
-(cd "$scratch" && { env -u SDL_VIDEODRIVER ASAN_OPTIONS="$gameAsan" XDG_DATA_HOME="$scratch/data" XDG_CONFIG_HOME="$scratch/config" SDL_AUDIODRIVER=dummy timeout -k 5 90 "$game" --record "$recording" 2>"$scratch/said" && echo 0 || echo $?; } >"$scratch/status") &
+(cd "$scratch" && { env -u SDL_VIDEODRIVER ASAN_OPTIONS="$gameAsan" XDG_DATA_HOME="$scratch/data" XDG_CONFIG_HOME="$scratch/config" SDL_AUDIODRIVER=dummy timeout -k 5 90 "${emulator[@]}" "$game" --record "$recording" 2>"$scratch/said" && echo 0 || echo $?; } >"$scratch/status") &
 game_run=$!
 window=""
 # A busy machine may take a while to start the game; look up to 600 times.
@@ -82,6 +85,10 @@ if [ "$where" = mission ]; then
     waitForRecord "$(recorded)" 2
 fi
 
+# SDL may have replaced its first window with another while it set up its
+# renderer (slowly under an emulator): the window is looked up again now.
+window=$(timeout 5 xdotool search --name "^Hold the Line$" 2>/dev/null | head -n 1) || true
+[ -n "$window" ] || fail "the game's window is gone"
 case "$how" in
     kill) timeout 5 xdotool windowkill "$window" || fail "xdotool could not kill the window" ;;
     close) timeout 5 xdotool windowclose "$window" || fail "xdotool could not destroy the window" ;;
@@ -97,6 +104,6 @@ echo "the game ended with status 1 and one line"
 
 # What was played is kept whole: the recording has its end and plays back
 # as it was played.
-played=$(cd "$scratch" && env -u DISPLAY XDG_DATA_HOME="$scratch/data" XDG_CONFIG_HOME="$scratch/config" SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy timeout 120 "$game" --timedemo "$recording" 2>&1) ||
+played=$(cd "$scratch" && env -u DISPLAY XDG_DATA_HOME="$scratch/data" XDG_CONFIG_HOME="$scratch/config" SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy timeout 120 "${emulator[@]}" "$game" --timedemo "$recording" 2>&1) ||
     fail "the recording does not play back (status $?): $played"
 echo "the recording plays back: $played"

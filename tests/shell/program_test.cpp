@@ -41,14 +41,15 @@ fs::path scratch(const std::string& name) {
 // working folder, without HTL_DATA_DIR unless the environment sets it, and
 // stops it with SIGINT after `seconds` when it has not ended by then; the
 // status is the one the game itself ended with. Returns its output and what
-// the folder holds afterwards.
+// the folder holds afterwards. A cross build runs the game through its
+// emulator.
 GameRun runGame(const std::string& environment, const std::string& arguments = "", int seconds = 6,
                 const std::string& binary = HTL_GAME_BINARY) {
     const fs::path dir = scratch("run");
     const fs::path out = dir.string() + ".out", said = dir.string() + ".err";
     const std::string command = "cd '" + dir.string() + "' && env -u HTL_DATA_DIR XDG_DATA_HOME='" + dir.string() +
                                 "/data' XDG_CONFIG_HOME='" + dir.string() + "/config' " + environment + " timeout --preserve-status -s INT " +
-                                std::to_string(seconds) + " '" + binary + "' " + arguments + " >'" + out.string() +
+                                std::to_string(seconds) + " " + HTL_EMULATOR + " '" + binary + "' " + arguments + " >'" + out.string() +
                                 "' 2>'" + said.string() + "'";
     const int raw = std::system(command.c_str());
     GameRun run{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, contents(out), contents(said), {}};

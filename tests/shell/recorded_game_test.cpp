@@ -50,7 +50,7 @@ protected:
                                     dir.string() +
                                     "/data' SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy SDL12COMPAT_WINDOW_SCALING=1 "
                                     "timeout --preserve-status -s INT " +
-                                    std::to_string(seconds) + " '" + HTL_GAME_BINARY + "' " + arguments + " >'" +
+                                    std::to_string(seconds) + " " + HTL_EMULATOR + " '" + HTL_GAME_BINARY + "' " + arguments + " >'" +
                                     out.string() + "' 2>'" + said.string() + "'";
         const int raw = std::system(command.c_str());
         return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, contents(out), contents(said)};
@@ -61,7 +61,7 @@ protected:
     // SIGINT), and its status is taken.
     GameRun runInBackground(const std::string& arguments, const std::string& file, size_t size) const {
         const fs::path out = dir / "out", said = dir / "said", script = dir / "in-background.sh";
-        std::ofstream(script) << "'" << HTL_GAME_BINARY << "' " << arguments << " >'" << out.string() << "' 2>'"
+        std::ofstream(script) << HTL_EMULATOR << " '" << HTL_GAME_BINARY << "' " << arguments << " >'" << out.string() << "' 2>'"
                               << said.string() << "' &\n"
                               << "game=$!\n"
                               << "for i in $(seq 600); do\n"
