@@ -57,14 +57,9 @@ fi
 
 build=build
 options=(-DCMAKE_BUILD_TYPE=RelWithDebInfo)
-selection=()
 if [ "${1:-}" = "--sanitize" ]; then
     shift
     build=build-sanitize
-    # Under the sanitizers the killed window ends through Xlib's own handler
-    # rather than the game's (not yet understood); that test runs in the
-    # plain build only.
-    selection=(-E desktop_killed_window_ends_with_status_one)
     # The fuzz targets carry their own sanitizers and run in the plain build.
     options+=(-DHTL_SANITIZE=ON -DHTL_FUZZ=OFF -DHTL_SOAK_FRAMES=100000)
     # The slow unwinder sees through the SDL libraries, which keep no frame
@@ -77,7 +72,7 @@ fi
 cmake -S . -B "$build" "${options[@]}"
 cmake --build "$build" -j"$(nproc)"
 cd "$build"
-SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ctest --output-on-failure -j"$(nproc)" "${selection[@]}" "$@"
+SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ctest --output-on-failure -j"$(nproc)" "$@"
 cd ..
 if [ $# -eq 0 ] && [ "$build" = build ] && tools/web-tools-installed.sh; then
     tests/web/run.sh

@@ -27,9 +27,11 @@ int pollEvent(SDL_Event* event);
 // for screens that only wait for a button, so they do not spin a core.
 int waitEvent(SDL_Event* event);
 
-// Called while a screen waits for a button and nothing happens. On a desktop
-// it takes up a gamepad plugged in after start-up (looking at most once a
-// second) and reopens `joystick` on it; on the handheld it does nothing.
+// Called while a screen waits for a button and nothing happens (and, on a
+// desktop, once a frame). On a desktop it follows the pads as they are pulled
+// out and plugged in, after start-up too: a pad that comes (back) is taken up
+// at once and `joystick` reopened on it, one pulled out is let go of. On the
+// handheld it does nothing.
 void lookForGamepad();
 
 // Called once per frame before buttonHeld, like SDL_JoystickUpdate.

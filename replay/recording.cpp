@@ -7,6 +7,7 @@
 #include "platform/gameVersion.h"
 #include "platform/input.h"
 #include "platform/platform.h"
+#include "platform/waiting.h"
 #include "replay/file.h"
 #include "replay/parts.h"
 #include "replay/start.h"
@@ -120,6 +121,7 @@ int recordedWait(SDL_Event* event) {
             inputScript(ScriptMoment::waiting);
             continue;
         }
+        reachMoment(GameMoment::waiting);
         lookForGamepad();
         SDL_Delay(2);
     }

@@ -15,6 +15,12 @@ int startRecordedGame(const RecordedGameRequest& request);
 int recordGame(const char* path);
 int playBackGame(const char* path, bool timed);
 
+// For an end that cannot go through the game's quit (the display lost): a
+// game being recorded gets its end record, as if the player had quit there,
+// so the file keeps what was played and plays back; a playback just stops.
+// Calls no SDL.
+void finishRecordingAtOnce();
+
 // The test games' recorder: a scripted player called whenever the game has
 // taken every input there was, to queue its next ones. `waiting` says that a
 // screen sleeps until an input comes; otherwise a mission frame or a pass of

@@ -52,6 +52,12 @@ bool playingBack() { return mode == Mode::play; }
 
 bool replayIsTimed() { return mode == Mode::play && timedPlayback(); }
 
+void finishRecordingAtOnce() {
+    const Mode ending = mode;
+    mode = Mode::off;
+    if (ending == Mode::record) finishRecording(GameEnd::quit);
+}
+
 int finishReplay(GameEnd end) {
     const Mode ending = mode;
     mode = Mode::off;

@@ -2,8 +2,21 @@
 
 #include "platform/platform.h"
 
+namespace {
+
+void (*momentHook)(GameMoment) = nullptr;
+
+}  // namespace
+
+void setMomentHook(void (*hook)(GameMoment)) { momentHook = hook; }
+
+void reachMoment(GameMoment moment) {
+    if (momentHook) momentHook(moment);
+}
+
 int pollUntilEvent(int (*poll)(SDL_Event*), SDL_Event* event) {
     while (!poll(event)) {
+        reachMoment(GameMoment::waiting);
         lookForGamepad();
         SDL_Delay(2);
     }

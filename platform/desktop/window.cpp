@@ -13,17 +13,29 @@
 #include "platform/desktop/settings.h"
 #include "platform/desktop/window.h"
 #include "platform/platform.h"
+#include "replay/start.h"
 
 namespace {
 
-// Xlib ends the program with exit() when the display connection breaks;
-// exit() then runs the libraries' cleanup while SDL's threads still use
-// them, which crashed. Leaving at once with a clear word is the safe way.
-int displayLost(void*) {
+// Xlib's own handlers end the program with exit() when the display
+// connection breaks or the server refuses a request (the window destroyed
+// from outside, a drawable gone); exit() then unloads the libraries while
+// SDL's audio thread still runs in them, which crashed. Leaving at once with
+// a clear word is the safe way. The handlers run inside Xlib, so nothing here
+// calls Xlib: the sound is stopped (SDL's audio never touches X), a recording
+// gets its end as a quit, and the process ends without the libraries'
+// cleanup.
+[[noreturn]] void leaveForLostDisplay() {
+    SDL_CloseAudio();
+    finishRecordingAtOnce();
     constexpr char message[] = "holdtheline: the display connection was lost; the game ends\n";
     (void)!write(STDERR_FILENO, message, sizeof message - 1);
     _exit(1);
 }
+
+int connectionBroken(void*) { leaveForLostDisplay(); }
+
+int requestRefused(void*, void*) { leaveForLostDisplay(); }
 
 void setWindowIcon() {
     const assets::EmbeddedFile* icon = assets::findEmbedded("windowIcon");
@@ -62,8 +74,11 @@ void watchDisplayConnection() {
     void* xlib = dlopen("libX11.so.6", RTLD_NOW | RTLD_NOLOAD);
     if (!xlib) return;
     using IoErrorHandler = int (*)(void*);
-    using SetHandler = IoErrorHandler (*)(IoErrorHandler);
-    if (auto set = reinterpret_cast<SetHandler>(dlsym(xlib, "XSetIOErrorHandler"))) set(displayLost);
+    using SetIoHandler = IoErrorHandler (*)(IoErrorHandler);
+    using ErrorHandler = int (*)(void*, void*);
+    using SetHandler = ErrorHandler (*)(ErrorHandler);
+    if (auto set = reinterpret_cast<SetIoHandler>(dlsym(xlib, "XSetIOErrorHandler"))) set(connectionBroken);
+    if (auto set = reinterpret_cast<SetHandler>(dlsym(xlib, "XSetErrorHandler"))) set(requestRefused);
     dlclose(xlib);
 }
 
@@ -103,6 +118,12 @@ void chooseWindowScale(int usableWidth, int usableHeight) {
 }
 
 void prepareWindow() {
+    // SDL has opened the display, not yet the window: from its first moment
+    // on screen, the window's loss ends the game the game's own way. (Set
+    // only once the window was up, a window killed while the rest of the
+    // video mode was still being set up, seconds under the sanitizers, met
+    // Xlib's own handlers.)
+    watchDisplayConnection();
     setWindowIcon();
     int width = 0, height = 0;
     usableArea(&width, &height);
@@ -110,6 +131,7 @@ void prepareWindow() {
 }
 
 void windowOpened() {
+    // Again, should setting up the video mode have put other handlers in.
     watchDisplayConnection();
     keepWholeScale();
     if (settings.fullScreen)

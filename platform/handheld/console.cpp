@@ -59,6 +59,7 @@ int waitEvent(SDL_Event* event) {
 void lookForGamepad() {}
 
 void updateButtons() {
+    reachMoment(GameMoment::frame);
     SDL_JoystickUpdate();
 #ifdef HTL_TEST_PATHS
     if (frameHook) frameHook();

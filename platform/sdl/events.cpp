@@ -89,7 +89,10 @@ int pollMachineEvent(SDL_Event* event) {
     }
 }
 
-void updateMachineButtons() { SDL_JoystickUpdate(); }
+void updateMachineButtons() {
+    followGamepad();
+    SDL_JoystickUpdate();
+}
 
 int machineButtonHeld(int button) { return consoleButtonHeld(button); }
 

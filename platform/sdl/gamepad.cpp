@@ -1,5 +1,5 @@
 // The desktop's gamepad: its buttons, d-pad and left stick turned into the
-// console's buttons, and a pad plugged in after start-up taken up.
+// console's buttons.
 #include <array>
 
 #include "platform/platform.h"
@@ -77,14 +77,6 @@ int stickDirectionOf(Sint16 value) {
     return value <= -stickThreshold ? -1 : value >= stickThreshold ? 1 : 0;
 }
 
-// SDL 1.2 lists the pads when its joystick subsystem starts and never again,
-// so a pad plugged in later is taken up by starting the subsystem afresh.
-// That costs a few milliseconds: it is done only while a screen waits for a
-// button and no pad is there, at most once a second.
-constexpr Uint32 padLookInterval = 1000;
-bool lookedForPad = false;
-Uint32 lastPadLook = 0;
-
 }  // namespace
 
 // Key repeats of a pad do not exist, but a control reported twice in the
@@ -114,16 +106,18 @@ void forgetGamepad() {
     padDown.fill(false);
     stickDirection.fill(0);
     heldDirection = noDirection;
-    lookedForPad = false;
+    forgetPadList();
 }
 
-void lookForGamepad() {
-    if (!SDL_WasInit(SDL_INIT_JOYSTICK) || SDL_NumJoysticks() > 0) return;
-    const Uint32 now = SDL_GetTicks();
-    if (lookedForPad && now - lastPadLook < padLookInterval) return;
-    lookedForPad = true;
-    lastPadLook = now;
-    SDL_QuitSubSystem(SDL_INIT_JOYSTICK);
-    SDL_InitSubSystem(SDL_INIT_JOYSTICK);
-    if (SDL_NumJoysticks() > 0) joystick = SDL_JoystickOpen(0);
+// A pad pulled out lets go of its controls through its last events; should
+// any have been missed, what the old pad held is let go of here.
+void letGoOfPad() {
+    for (int control = 0; control < padControlLimit; ++control) {
+        if (!padDown[control]) continue;
+        padDown[control] = false;
+        const Button* button = buttonFor(padButtons, control);
+        if (button && !straightOf(*button)) releaseConsoleButton(*button);
+    }
+    stickDirection.fill(0);
+    steer();
 }

@@ -17,6 +17,7 @@ int pollEvent(SDL_Event* event) { return layer ? layer->poll(event) : pollMachin
 int waitEvent(SDL_Event* event) { return layer ? layer->wait(event) : pollUntilEvent(pollMachineEvent, event); }
 
 void updateButtons() {
+    reachMoment(GameMoment::frame);
     updateMachineButtons();
     if (layer) layer->frame();
 }

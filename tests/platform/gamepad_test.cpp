@@ -15,6 +15,7 @@
 #include "platform/platform.h"
 #include "platform/sdl/keymap.h"
 #include "support/events.h"
+#include "support/moment_script.h"
 #include "support/pad_fixture.h"
 #include "support/screen_fixture.h"
 #include "support/virtual_pad.h"
@@ -283,6 +284,7 @@ protected:
         ScreenTest::SetUp();
     }
     void TearDown() override {
+        stopMomentScript();
         SDL_JoystickClose(joystick);
         joystick = nullptr;
         putAwayPad();
@@ -312,28 +314,66 @@ TEST_F(LatePad, PadPluggedInAfterStartUpIsTakenUp) {
     expectOnlyHeld(held, buttonDown);
 }
 
-Uint32 pushReturnKey(Uint32, void*) {
-    pushKey(SDL_KEYDOWN, SDLK_RETURN);
-    return 0;  // once
-}
+bool padTakenUp() { return joystick != nullptr && SDL_NumJoysticks() == 1; }
 
-// A screen waiting for its button looks for a pad while nothing happens.
+constexpr MomentStep plugInWhileWaiting[] = {
+    {GameMoment::waiting, nullptr, [] { plugInPad(standardPad); }},
+    {GameMoment::waiting, padTakenUp, [] { pressPad(padStart); }},
+};
+
+// A screen waiting for its button takes up a pad plugged in meanwhile, in
+// the wait it came in: its START is the event the wait hands back.
 TEST_F(LatePad, WaitingScreenTakesUpAPadPluggedInMeanwhile) {
-    ASSERT_TRUE(plugInPad(standardPad));
-    SDL_InitSubSystem(SDL_INIT_TIMER);
-    SDL_AddTimer(300, pushReturnKey, nullptr);
+    playAtMoments(plugInWhileWaiting);
     SDL_Event event;
     waitEvent(&event);
+    EXPECT_EQ(stepsDone(), 2);
+    EXPECT_EQ(momentsBefore(1), 0) << "taken up in the wait it was plugged in";
     EXPECT_EQ(event.type, SDL_JOYBUTTONDOWN);
     EXPECT_EQ(event.jbutton.button, buttonStart);
-    EXPECT_EQ(SDL_NumJoysticks(), 1);
-    EXPECT_NE(joystick, nullptr);
     std::array<bool, buttonLimit> held{};
     held[buttonStart] = true;
-    pushKey(SDL_KEYUP, SDLK_RETURN);
+    releasePad(padStart);
     pressPad(padA);
     replay(gameEvents(), held);
     expectOnlyHeld(held, buttonX);
+}
+
+// Pulled out and plugged back in: the first look lets go of the pad that
+// went, the next takes up the one that came; the same if it came back before
+// the game looked.
+TEST_F(LatePad, PadPluggedBackInIsTakenUpAgain) {
+    ASSERT_TRUE(plugInPad(xbox360Pad));
+    lookForGamepad();
+    ASSERT_NE(joystick, nullptr);
+    std::array<bool, buttonLimit> held{};
+    pressPad(padA);
+    replay(gameEvents(), held);
+    expectOnlyHeld(held, buttonX);
+
+    unplugPad();
+    lookForGamepad();
+    EXPECT_EQ(SDL_NumJoysticks(), 0);
+    EXPECT_EQ(joystick, nullptr);
+    replay(gameEvents(), held);
+    expectOnlyHeld(held, noButton);
+
+    ASSERT_TRUE(plugInPad(xbox360Pad));
+    lookForGamepad();
+    EXPECT_EQ(SDL_NumJoysticks(), 1);
+    EXPECT_NE(joystick, nullptr);
+    pressPad(padStart);
+    replay(gameEvents(), held);
+    expectOnlyHeld(held, buttonStart);
+    releasePad(padStart);
+
+    unplugPad();
+    ASSERT_TRUE(plugInPad(standardPad));
+    lookForGamepad();
+    EXPECT_EQ(SDL_NumJoysticks(), 1);
+    moveLeftStick(0, 30000);
+    replay(gameEvents(), held);
+    expectOnlyHeld(held, buttonDown);
 }
 
 // Without a pad, looking for one leaves the game as it was.

@@ -1,18 +1,25 @@
 #!/usr/bin/env bash
-# The game's window killed from outside (the X connection cut, as
-# `xdotool windowkill` does): the game must end with status 1 and one line,
-# not crash.
-#   killed_window_test.sh GAME_BINARY [EMULATOR...]
-# (a cross build's game runs through its emulator)
+# The game's window taken away from outside: the game must end with status 1
+# and one line, not crash, and a game being recorded keeps what was played.
+#   killed_window_test.sh GAME_BINARY HOW WHERE [EMULATOR...]
+# HOW is `kill` (the X connection cut, as `xdotool windowkill` does) or
+# `close` (the window destroyed, as `xdotool windowclose` does, which leaves
+# the connection up and makes the game's next requests fail); WHERE is
+# `title` (the title menu) or `mission` (mission 1 running, reached with the
+# keyboard). The game records what it plays; the recording must play back.
+# A cross build's game runs through its emulator.
 set -euo pipefail
 game=$(realpath "$1")
-shift
+how=$2
+where=$3
+shift 3
 emulator=("$@")
 scratch=$(mktemp -d /tmp/holdtheline-killed-XXXXXX)
 server=""
 cleanup() { [ -n "$server" ] && kill "$server" 2>/dev/null; rm -rf "$scratch"; }
 trap cleanup EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
+recording="$scratch/game.htlgame"
 
 # A private X server on the first free display.
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$scratch/display" 2>/dev/null &
@@ -23,30 +30,80 @@ export DISPLAY=":$(cat "$scratch/display")"
 echo "X server on $DISPLAY"
 
 # The tests run with SDL's dummy video driver; this one needs the real X11 one.
-(cd "$scratch" && { env -u SDL_VIDEODRIVER XDG_DATA_HOME="$scratch/data" XDG_CONFIG_HOME="$scratch/config" SDL_AUDIODRIVER=dummy timeout 90 "${emulator[@]}" "$game" 2>"$scratch/said" && echo 0 || echo $?; } >"$scratch/status") &
+# Under the sanitizers, the slow unwinder that ./test.sh --sanitize asks for
+# deadlocks inside libgcc when Mesa's software OpenGL, which SDL draws the
+# window with, registers the code it compiles (a malloc within
+# _Unwind_Find_FDE unwinds again and waits on the lock it holds). The game
+# ends through _exit here, so no leak check runs that the fast one would
+# weaken.
+gameAsan="${ASAN_OPTIONS:-}${ASAN_OPTIONS:+:}fast_unwind_on_malloc=1"
+(cd "$scratch" && { env -u SDL_VIDEODRIVER ASAN_OPTIONS="$gameAsan" XDG_DATA_HOME="$scratch/data" XDG_CONFIG_HOME="$scratch/config" SDL_AUDIODRIVER=dummy timeout -k 5 90 "${emulator[@]}" "$game" --record "$recording" 2>"$scratch/said" && echo 0 || echo $?; } >"$scratch/status") &
 game_run=$!
 window=""
-# A busy machine may take a while to start the game; wait up to 60 s.
+# A busy machine may take a while to start the game; look up to 600 times.
 for _ in $(seq 600); do
     window=$(timeout 5 xdotool search --name "^Hold the Line$" 2>/dev/null | head -n 1) && [ -n "$window" ] && break
     sleep 0.1
 done
-[ -n "$window" ] || fail "the game's window never showed"
-sleep 0.5
-# SDL may still replace its first window with another while it sets up its
-# renderer (slowly under an emulator): a window gone by the time it is
-# killed is looked up again.
-killed=""
-for _ in $(seq 20); do
-    window=$(timeout 5 xdotool search --name "^Hold the Line$" 2>/dev/null | head -n 1) || true
-    echo "killing window $window"
-    [ -n "$window" ] && timeout 5 xdotool windowkill "$window" 2>/dev/null && killed=yes && break
-    sleep 0.5
-done
-[ -n "$killed" ] || fail "xdotool could not kill the window"
+[ -n "$window" ] || fail "the game's window never showed (status $(cat "$scratch/status" 2>/dev/null)): $(cat "$scratch/said")"
+timeout 5 xdotool windowfocus --sync "$window" || fail "xdotool could not give the window the keyboard"
+
+recorded() { stat -c %s "$recording" 2>/dev/null || echo 0; }
+
+# Until the recording has grown `times` times from `size`: the game took that
+# many inputs (or, in a mission, wrote its checkpoints). Looks up to 600 times.
+waitForRecord() {
+    local size=$1 times=$2 grown=0 now
+    for _ in $(seq 600); do
+        now=$(recorded)
+        if [ "$now" -gt "$size" ]; then
+            size=$now
+            grown=$((grown + 1))
+            [ "$grown" -ge "$times" ] && return 0
+        fi
+        sleep 0.1
+    done
+    fail "the game took no input from $1 bytes on (the recording has $(recorded))"
+}
+
+# A key held until the game took it (its press is in the recording), then let go.
+pressKey() {
+    local size
+    size=$(recorded)
+    timeout 5 xdotool keydown "$1" || fail "xdotool could not press $1"
+    waitForRecord "$size" 1
+    timeout 5 xdotool keyup "$1" || fail "xdotool could not let go of $1"
+}
+
+# The title menu waits once it moved its cursor down and back up.
+pressKey Down
+pressKey Up
+if [ "$where" = mission ]; then
+    pressKey Return  # START on the title menu
+    pressKey space   # fire on the briefing starts mission 1
+    # A mission writes a checkpoint every 32 frames: two more, and it runs.
+    waitForRecord "$(recorded)" 2
+fi
+
+# SDL may have replaced its first window with another while it set up its
+# renderer (slowly under an emulator): the window is looked up again now.
+window=$(timeout 5 xdotool search --name "^Hold the Line$" 2>/dev/null | head -n 1) || true
+[ -n "$window" ] || fail "the game's window is gone"
+case "$how" in
+    kill) timeout 5 xdotool windowkill "$window" || fail "xdotool could not kill the window" ;;
+    close) timeout 5 xdotool windowclose "$window" || fail "xdotool could not destroy the window" ;;
+    *) fail "unknown way to take the window: $how" ;;
+esac
+echo "took window $window away ($how) on the $where"
 wait "$game_run"
 status=$(cat "$scratch/status")
 [ "$status" -eq 1 ] || fail "the game ended with status $status: $(cat "$scratch/said")"
 [ "$(cat "$scratch/said")" = "holdtheline: the display connection was lost; the game ends" ] ||
     fail "the game said: $(cat "$scratch/said")"
-echo "the killed window ended the game with status 1 and one line"
+echo "the game ended with status 1 and one line"
+
+# What was played is kept whole: the recording has its end and plays back
+# as it was played.
+played=$(cd "$scratch" && env -u DISPLAY XDG_DATA_HOME="$scratch/data" XDG_CONFIG_HOME="$scratch/config" SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy timeout 120 "${emulator[@]}" "$game" --timedemo "$recording" 2>&1) ||
+    fail "the recording does not play back (status $?): $played"
+echo "the recording plays back: $played"

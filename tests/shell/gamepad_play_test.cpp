@@ -4,16 +4,20 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "battle/enemies.h"
 #include "battle/events.h"
 #include "battle/pools.h"
 #include "battle/run.h"
 #include "input/buttons.h"
 #include "shell/missionLoop.h"
+#include "shell/screens.h"
 #include "shell/startup.h"
 #include "shell/titleMenu.h"
 #include "support/events.h"
 #include "support/mission_fixture.h"
+#include "support/moment_script.h"
 #include "support/pad_fixture.h"
 #include "support/screen_fixture.h"
 #include "support/virtual_pad.h"
@@ -181,33 +185,155 @@ TEST_F(PadMission, UnpluggedMidMissionTheKeyboardPlaysOn) {
     EXPECT_EQ(leaveMission, 1);
 }
 
-// A whole run with the pad alone, each screen's press from SDL's timer, well
-// apart: START on the title menu, the south button on the briefing, the
-// stick and a shoulder in the mission, START to abandon, then the d-pad and
-// START to leave.
+// A whole run with the pad alone, each press handed over when its screen
+// waits or its frame runs: START on the title menu, the south button on the
+// briefing, a shoulder and the stick in the mission, START to abandon, then
+// the d-pad and START to leave. Each control is let go of at the next step.
+constexpr int abandonFrame = 40;  // past the countdown's first second (33 frames)
+int framesWithTheStick = 0;
+
+bool timeToAbandon() { return ++framesWithTheStick >= abandonFrame; }
+
+constexpr MomentStep wholeRun[] = {
+    {GameMoment::waiting, nullptr,  // the briefing: go
+     [] {
+         releasePad(padStart);
+         pressPad(padA);
+     }},
+    {GameMoment::frame, nullptr,  // the mission's first frame: louder
+     [] {
+         releasePad(padA);
+         pressPad(padRightShoulder);
+     }},
+    {GameMoment::frame, nullptr,
+     [] {
+         releasePad(padRightShoulder);
+         moveLeftStick(30000, 0);
+     }},
+    {GameMoment::frame, timeToAbandon,
+     [] {
+         moveLeftStick(0, 0);
+         pressPad(padStart);
+     }},
+    {GameMoment::waiting, nullptr,  // the title menu again: the lower entry
+     [] {
+         releasePad(padStart);
+         pressPad(padDown);
+     }},
+    {GameMoment::waiting, nullptr,  // leave
+     [] {
+         releasePad(padDown);
+         pressPad(padStart);
+     }},
+};
+
 TEST_F(PadMission, RunFromTheTitleMenuAndBackWithThePadAlone) {
-    missionFrameDelay = standardFrameDelay;  // a few real frames, not thousands
     gameState = 1;
+    framesWithTheStick = 0;
     pressPad(padStart);
-    setPadControlLater(padStart, false, 200);
-    setPadControlLater(padA, true, 400);
-    setPadControlLater(padA, false, 500);
-    setPadControlLater(padRightShoulder, true, 600);
-    setPadControlLater(padRightShoulder, false, 700);
-    moveLeftStickLater(30000, 800);
-    moveLeftStickLater(0, 1000);
-    setPadControlLater(padStart, true, 1100);
-    setPadControlLater(padStart, false, 1200);
-    setPadControlLater(padDown, true, 1300);
-    setPadControlLater(padDown, false, 1400);
-    setPadControlLater(padStart, true, 1500);
+    playAtMoments(wholeRun);
     playRuns();
+    EXPECT_EQ(stepsDone(), 6);
     EXPECT_EQ(gameState, 1);
     EXPECT_EQ(leaveMission, 1);
-    EXPECT_GT(countdown, 100) << "mission 1 ran, from its countdown of 120";
+    EXPECT_GT(countdown, 110) << "mission 1 ran about " << abandonFrame << " frames, from its countdown of 120";
     EXPECT_LT(countdown, 120);
     EXPECT_EQ(Mix_VolumeMusic(-1), 68) << "the shoulder reached the mixer";
     EXPECT_GT(crosshair.x, 270) << "the stick moved the crosshair";
+}
+
+// Pulled out and plugged back in while a screen waits, the pad plays again
+// at once: its START confirms the title menu and its south button starts the
+// mission on the briefing. Plugged back in between two looks of the game, or
+// within one (a pad that is back before the game saw it go).
+struct Replug {
+    const char* name;
+    bool withinOneLook;
+};
+
+void PrintTo(const Replug& replug, std::ostream* out) { *out << replug.name; }
+
+class PadPluggedBackIn : public WithGamepad<MissionTest>, public ::testing::WithParamInterface<Replug> {};
+
+bool padTakenUp() { return joystick != nullptr && SDL_NumJoysticks() == 1; }
+
+void pressStart() { pressPad(padStart); }
+void goOnTheBriefing() {
+    releasePad(padStart);
+    pressPad(padA);
+}
+
+constexpr MomentStep replugBetweenLooks[] = {
+    {GameMoment::waiting, nullptr, unplugPad},  // the title menu
+    {GameMoment::waiting, nullptr, [] { plugInPad(xbox360Pad); }},
+    {GameMoment::waiting, padTakenUp, pressStart},
+    {GameMoment::waiting, nullptr, goOnTheBriefing},
+};
+
+constexpr MomentStep replugWithinOneLook[] = {
+    {GameMoment::waiting, nullptr, [] {}},  // the title menu: the game has had a look at its pads
+    {GameMoment::waiting, nullptr,
+     [] {
+         unplugPad();
+         plugInPad(xbox360Pad);
+     }},
+    {GameMoment::waiting, padTakenUp, pressStart},
+    {GameMoment::waiting, nullptr, goOnTheBriefing},
+};
+
+TEST_P(PadPluggedBackIn, PlaysAgainOnTheWaitingScreensAtOnce) {
+    gameState = 1;
+    countdown = 0;
+    if (GetParam().withinOneLook)
+        playAtMoments(replugWithinOneLook);
+    else
+        playAtMoments(replugBetweenLooks);
+    constexpr int pressStep = 2;
+    ASSERT_EQ(runTitleMenu(), menuStart);
+    EXPECT_EQ(momentsBefore(pressStep), 0) << "the game took the pad up in the wait it came back in";
+    showBriefing(1);
+    EXPECT_EQ(stepsDone(), 4);
+    EXPECT_EQ(countdown, 120) << "the briefing started mission 1";
+    EXPECT_EQ(leaveMission, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(BetweenOrWithinLooks, PadPluggedBackIn,
+                         ::testing::Values(Replug{"BetweenTwoLooks", false}, Replug{"WithinOneLook", true}),
+                         [](const ::testing::TestParamInfo<Replug>& info) { return std::string(info.param.name); });
+
+// Pulled out mid-mission and plugged back in: from the next frame on it aims,
+// fires and abandons the run as before.
+TEST_F(PadMission, PluggedBackInMidMissionItPlaysOnFromTheNextFrame) {
+    start(1);
+    clearSoldiers();
+    unplugPad();
+    passes(1);
+    EXPECT_EQ(SDL_NumJoysticks(), 0) << "the game let go of the pad";
+    EXPECT_EQ(joystick, nullptr);
+
+    ASSERT_TRUE(plugInPad(standardPad));
+    passes(1);
+    EXPECT_EQ(SDL_NumJoysticks(), 1) << "the game took the pad up again";
+    EXPECT_NE(joystick, nullptr);
+
+    moveLeftStick(30000, 0);
+    passes(2);
+    expectCrosshairAt(280, 135);
+    moveLeftStick(0, 0);
+    pressPad(padA);
+    ASSERT_TRUE(handleMissionEvents());
+    EXPECT_EQ(crosshair.fireLatch, 1) << "the south button fires";
+    releasePad(padA);
+    ASSERT_TRUE(handleMissionEvents());
+    Actor& soldier = blueSoldiers[0];
+    soldier.active = 1, soldier.x = shot.x, soldier.y = shot.y, soldier.action = actionWalking, soldier.life = 2;
+    pressPad(padA);
+    ASSERT_TRUE(handleMissionEvents());
+    EXPECT_EQ(soldier.life, 1) << "and hits";
+    releasePad(padA);
+    pressPad(padStart);
+    EXPECT_FALSE(handleMissionEvents());
+    EXPECT_EQ(leaveMission, 1);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/platform.h"
+#include "support/moment_script.h"
 #include "support/virtual_pad.h"
 
 namespace testing_support {
@@ -28,6 +29,7 @@ protected:
     }
 
     void TearDown() override {
+        stopMomentScript();
         SDL_JoystickClose(joystick);
         joystick = nullptr;
         putAwayPad();

@@ -77,17 +77,6 @@ PadModel padMade{};
 Uint8 hatBits = 0;
 bool joystickStarted = false;
 
-// What a timer does to the pad: one change, read by the game's thread.
-struct LaterChange {
-    bool isStick;
-    PadControl control;
-    bool down;
-    Sint16 across;
-};
-constexpr int laterChangeLimit = 32;
-LaterChange laterChanges[laterChangeLimit];
-int laterChangeCount = 0;
-
 // The hat's bit for each d-pad control.
 Uint8 hatBitOf(PadControl control) {
     switch (control) {
@@ -156,7 +145,6 @@ bool plugInPad(const PadModel& model) {
     }
     padMade = model;
     hatBits = 0;
-    laterChangeCount = 0;
     sdl->setVirtualAxis(padHandle, model.axis[padLeftTrigger], model.triggerRest);
     sdl->setVirtualAxis(padHandle, model.axis[padRightTrigger], model.triggerRest);
     takeReading();
@@ -202,36 +190,5 @@ void moveLeftStick(Sint16 across, Sint16 down) {
     sdl2()->setVirtualAxis(padHandle, padMade.axis[padLeftY], down);
     takeReading();
 }
-
-namespace {
-
-Uint32 makeChange(Uint32, void* slot) {
-    const LaterChange& change = *static_cast<LaterChange*>(slot);
-    if (!padHandle) return 0;
-    if (change.isStick)
-        sdl2()->setVirtualAxis(padHandle, padMade.axis[padLeftX], change.across);
-    else if (padMade.button[change.control] == onTheHat)
-        sdl2()->setVirtualHat(padHandle, 0, hatBits = change.down ? hatBits | hatBitOf(change.control)
-                                                                  : hatBits & ~hatBitOf(change.control));
-    else
-        sdl2()->setVirtualButton(padHandle, padMade.button[change.control], change.down ? 1 : 0);
-    return 0;  // once
-}
-
-void changeLater(const LaterChange& change, Uint32 milliseconds) {
-    ASSERT_LT(laterChangeCount, laterChangeLimit) << "more timed pad changes than the test support keeps";
-    LaterChange* slot = &laterChanges[laterChangeCount++];
-    *slot = change;
-    SDL_InitSubSystem(SDL_INIT_TIMER);
-    SDL_AddTimer(milliseconds, makeChange, slot);
-}
-
-}  // namespace
-
-void setPadControlLater(PadControl control, bool down, Uint32 milliseconds) {
-    changeLater({false, control, down, 0}, milliseconds);
-}
-
-void moveLeftStickLater(Sint16 across, Uint32 milliseconds) { changeLater({true, padA, false, across}, milliseconds); }
 
 }  // namespace testing_support

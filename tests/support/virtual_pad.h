@@ -87,10 +87,4 @@ void movePadAxis(PadAxis axis, Sint16 value);
 // Both stick axes at once, as a thumb moves them.
 void moveLeftStick(Sint16 across, Sint16 down);
 
-// Presses or releases a control from SDL's timer thread after a while, for
-// screens that drain the queue before they wait. The game reads the change
-// the next time it looks at its events.
-void setPadControlLater(PadControl control, bool down, Uint32 milliseconds);
-void moveLeftStickLater(Sint16 across, Uint32 milliseconds);
-
 }  // namespace testing_support
