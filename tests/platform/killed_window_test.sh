@@ -37,14 +37,28 @@ echo "X server on $DISPLAY"
 # ends through _exit here, so no leak check runs that the fast one would
 # weaken.
 gameAsan="${ASAN_OPTIONS:-}${ASAN_OPTIONS:+:}fast_unwind_on_malloc=1"
-(cd "$scratch" && { env -u SDL_VIDEODRIVER ASAN_OPTIONS="$gameAsan" XDG_DATA_HOME="$scratch/data" XDG_CONFIG_HOME="$scratch/config" SDL_AUDIODRIVER=dummy timeout -k 5 90 "${emulator[@]}" "$game" --record "$recording" 2>"$scratch/said" && echo 0 || echo $?; } >"$scratch/status") &
-game_run=$!
-window=""
-# A busy machine may take a while to start the game; look up to 600 times.
-for _ in $(seq 600); do
-    window=$(timeout 5 xdotool search --name "^Hold the Line$" 2>/dev/null | head -n 1) && [ -n "$window" ] && break
-    sleep 0.1
-done
+startGame() {
+    (cd "$scratch" && { env -u SDL_VIDEODRIVER ASAN_OPTIONS="$gameAsan" XDG_DATA_HOME="$scratch/data" XDG_CONFIG_HOME="$scratch/config" SDL_AUDIODRIVER=dummy timeout -k 5 90 "${emulator[@]}" "$game" --record "$recording" 2>"$scratch/said" && echo 0 || echo $?; } >"$scratch/status") &
+    game_run=$!
+    window=""
+    # A busy machine may take a while to start the game; look up to 300 times.
+    for _ in $(seq 300); do
+        window=$(timeout 5 xdotool search --name "^Hold the Line$" 2>/dev/null | head -n 1) && [ -n "$window" ] && break
+        sleep 0.1
+    done
+}
+startGame
+if [ -z "$window" ]; then
+    # Now and then a sanitized start-up stalls before its window opens (while
+    # SDL's software OpenGL starts, before the game draws anything). What this
+    # test checks comes after the window, so that start-up is ended and the
+    # game started once more.
+    echo "the game's window did not show; starting it once more: $(cat "$scratch/said")"
+    pkill -KILL -f -- "--record $recording" || true
+    wait "$game_run" || true
+    rm -f "$recording" "$scratch/said" "$scratch/status"
+    startGame
+fi
 [ -n "$window" ] || fail "the game's window never showed (status $(cat "$scratch/status" 2>/dev/null)): $(cat "$scratch/said")"
 timeout 5 xdotool windowfocus --sync "$window" || fail "xdotool could not give the window the keyboard"
 
