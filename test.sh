@@ -15,7 +15,7 @@
 #   ./test.sh --web            only the web build, played in headless chromium
 #                              (installs emscripten and chromium when missing)
 # Without --web the browser test runs after the others when the web build's
-# tools are installed.
+# tools are installed (HTL_SKIP_BROWSER_TEST=1 leaves it to a later --web).
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -74,6 +74,6 @@ cmake --build "$build" -j"$(nproc)"
 cd "$build"
 SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ctest --output-on-failure -j"$(nproc)" "$@"
 cd ..
-if [ $# -eq 0 ] && [ "$build" = build ] && tools/web-tools-installed.sh; then
+if [ $# -eq 0 ] && [ "$build" = build ] && [ -z "${HTL_SKIP_BROWSER_TEST:-}" ] && tools/web-tools-installed.sh; then
     tests/web/run.sh
 fi
