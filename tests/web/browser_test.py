@@ -150,13 +150,8 @@ def main(page_folder, reference_folder, out):
     with open(os.path.join(out, "figures.txt"), "w") as f:
         f.write(figures + "\n")
     print(figures)
-    for failure in failures:
-        print("FAIL:", failure, file=sys.stderr)
-    return 1 if failures else 0
+    return devtools.exit_status(failures)
 
 
 if __name__ == "__main__":
-    if len(sys.argv) != 4:
-        print(__doc__, file=sys.stderr)
-        sys.exit(2)
-    sys.exit(main(*sys.argv[1:]))
+    devtools.run_test_script(main, __doc__, 3)

@@ -7,6 +7,7 @@ import json
 import os
 import shutil
 import subprocess
+import sys
 import tempfile
 import time
 import urllib.request
@@ -148,3 +149,18 @@ class Page:
                 entry = params["entry"]
                 found.append(f"log: {entry.get('text')} {entry.get('url', '')}")
         return found
+
+
+def exit_status(failures):
+    """Each failure on stderr, one line each; the status a test script ends with."""
+    for failure in failures:
+        print("FAIL:", failure, file=sys.stderr)
+    return 1 if failures else 0
+
+
+def run_test_script(main, usage, argument_count):
+    """Runs a test script's main with its command line's arguments."""
+    if len(sys.argv) != argument_count + 1:
+        print(usage, file=sys.stderr)
+        sys.exit(2)
+    sys.exit(main(*sys.argv[1:]))

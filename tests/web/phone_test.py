@@ -342,14 +342,9 @@ def main(page_folder, reference_folder, out):
             call_the_artillery(page, references, mission, out, failures)
         failures.extend(page.errors())
     server.shutdown()
-    for failure in failures:
-        print("FAIL:", failure, file=sys.stderr)
     print("phone run:", "failed" if failures else "passed")
-    return 1 if failures else 0
+    return devtools.exit_status(failures)
 
 
 if __name__ == "__main__":
-    if len(sys.argv) != 4:
-        print(__doc__, file=sys.stderr)
-        sys.exit(2)
-    sys.exit(main(*sys.argv[1:]))
+    devtools.run_test_script(main, __doc__, 3)

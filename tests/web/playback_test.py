@@ -263,13 +263,8 @@ def main(page_folder, reference_folder, desktop_game, games_folder, out):
     with open(os.path.join(out, "playback-figures.txt"), "w") as f:
         f.write("".join(line + "\n" for line in figures))
     print("\n".join(figures))
-    for failure in failures:
-        print("FAIL:", failure, file=sys.stderr)
-    return 1 if failures else 0
+    return devtools.exit_status(failures)
 
 
 if __name__ == "__main__":
-    if len(sys.argv) != 6:
-        print(__doc__, file=sys.stderr)
-        sys.exit(2)
-    sys.exit(main(*sys.argv[1:]))
+    devtools.run_test_script(main, __doc__, 5)
