@@ -123,7 +123,7 @@ int recordedWait(SDL_Event* event) {
         }
         reachMoment(GameMoment::waiting);
         lookForGamepad();
-        SDL_Delay(2);
+        restWhileWaiting();
     }
     writeEvent(Tag::waitedEvent, taken, SDL_GetTicks() - start);
     if (event) *event = taken;

@@ -18,7 +18,7 @@ int pollUntilEvent(int (*poll)(SDL_Event*), SDL_Event* event) {
     while (!poll(event)) {
         reachMoment(GameMoment::waiting);
         lookForGamepad();
-        SDL_Delay(2);
+        restWhileWaiting();
     }
     return 1;
 }

@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "platform/desktop/settings.h"
+#include "platform/sdl/keyboard.h"
 #include "platform/platform.h"
 
 namespace {
@@ -62,3 +63,5 @@ void handOverToLauncher() {}
 
 // The shell that started the program takes its status.
 int programEnds(int status) { return status; }
+
+bool playerHasKeys() { return true; }

@@ -17,8 +17,8 @@ constexpr const char* savedFolder = "/saved";
 
 // Mounts the kept folder and waits (the game's code is suspended meanwhile)
 // until the browser hands its files back. From then on the folder is written
-// back to the browser's storage once a second when it changed, and when the
-// page is left.
+// back to the browser's storage when it changed, looked at once a second and
+// when the page is left.
 EM_ASYNC_JS(void, mountSavedFolder, (const char* folder), {
     var path = UTF8ToString(folder);
     FS.mkdir(path);
@@ -29,13 +29,25 @@ EM_ASYNC_JS(void, mountSavedFolder, (const char* folder), {
             resolve();
         });
     });
+    // The folder's names, times and sizes: the browser's storage is only
+    // asked (a transaction each time, which a phone pays for even on a
+    // screen that waits) when they changed since it last took them.
+    function contents() {
+        return FS.readdir(path).map(function(name) {
+            var node = FS.stat(path + '/' + name);
+            return name + ' ' + node.mtime.getTime() + ' ' + node.size;
+        }).join('/');
+    }
+    var kept = contents();
     var writing = false;
     function writeBack() {
-        if (writing) return;
+        var now = contents();
+        if (writing || now === kept) return;
         writing = true;
         FS.syncfs(false, function(error) {
             writing = false;
             if (error) console.warn('holdtheline: the best score could not be kept', error);
+            else kept = now;
         });
     }
     setInterval(writeBack, 1000);

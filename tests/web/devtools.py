@@ -67,6 +67,13 @@ class Browser:
         target = next(t for t in targets if t["type"] == "page")
         return Page(target["webSocketDebuggerUrl"])
 
+    def new_page(self):
+        """Another tab, blank, beside the first."""
+        request = urllib.request.Request(f"http://127.0.0.1:{self.port}/json/new?about:blank", method="PUT")
+        with urllib.request.urlopen(request) as response:
+            target = json.load(response)
+        return Page(target["webSocketDebuggerUrl"])
+
     def __exit__(self, *exc):
         self.process.terminate()
         try:
@@ -95,6 +102,10 @@ class Page:
                     raise RuntimeError(f"{method}: {message['error']}")
                 return message.get("result", {})
             self.events.append(message)
+
+    def close(self):
+        self.call("Page.close")
+        self.socket.close()
 
     def wait_for_event(self, method):
         for i, event in enumerate(self.events):

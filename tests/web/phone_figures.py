@@ -1,0 +1,280 @@
+#!/usr/bin/python3
+"""What the page costs a phone: the page played with a phone's screen and
+touch, its CPU slowed down by chromium (DevTools' CPU throttling, as a
+mid-range phone at 4x), measured from the page's own counters:
+
+- the main thread's busy share (`Performance.getMetrics`' TaskDuration over
+  the page's time) on the title menu, a briefing and the pause screen, which
+  only wait for a tap, and in mission 1 with nothing touched;
+- the mission's frames per second, counted as the battlefield is copied to
+  the canvas (once a frame);
+- the longest task (a `longtask` PerformanceObserver's) between a briefing's
+  tap and its mission's first frame, for mission 1 by taps and for the other
+  missions in the recorded test games watched with `?play=`, which reach
+  them;
+- how long the pause screen takes to answer a tap: from the touch to the
+  next picture on the canvas.
+
+  phone_figures.py PAGE_FOLDER GAMES_FOLDER REFERENCE_FOLDER [RATE ...]
+
+prints the figures at each rate (default 1 4 6), for the tables of the docs;
+tests/web/phone_test.py measures at 4x and fails past the limits.
+"""
+import functools
+import http.server
+import os
+import sys
+import threading
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import browser_test  # noqa: E402
+import devtools  # noqa: E402
+import frames  # noqa: E402
+import phone  # noqa: E402
+
+UPRIGHT = (390, 844)
+TITLE_TIMEOUT = 30.0
+SCREEN_TIMEOUT = 10.0
+# How long each figure is taken over, in the page's time.
+WAITING_SECONDS = 5.0
+MISSION_SECONDS = 10.0
+SETTLE_SECONDS = 1.0
+# A watched game reaches its later mission after mission 1 is won: two
+# minutes of countdown, and the screens between as long as they were up.
+PLAYBACK_TIMEOUT = 240.0
+# Which missions each watched test game starts, in order.
+WATCHED_STARTS = {"mission1.htlgame": (1, 2), "mission3.htlgame": (1, 3), "mission4.htlgame": (1, 4)}
+
+START_ENTRY = (165, 157)
+ANYWHERE = (160, 120)
+
+# In the page from its first script on: the long tasks, the mission frames,
+# where each mission started (its first frame after a screen's own picture,
+# with the time that picture came), and how long after a touch the canvas
+# next changed.
+PROBE = """(() => {
+  const probe = window.htlProbe = {longTasks: [], frames: 0, starts: [], screenAt: 0, inMission: false,
+                                   touchedAt: null, answers: []};
+  new PerformanceObserver(list => {
+    for (const entry of list.getEntries()) probe.longTasks.push([entry.startTime, entry.duration]);
+  }).observe({type: 'longtask', buffered: true});
+  addEventListener('touchstart', () => { probe.touchedAt = performance.now(); }, true);
+  function drawn(now) {
+    if (probe.touchedAt === null) return;
+    probe.answers.push(now - probe.touchedAt);
+    probe.touchedAt = null;
+  }
+  // A mission frame copies the battlefield whole onto the canvas, then the
+  // status line's bar; a screen's own picture is copied whole with no bar
+  // after it.
+  const draw = CanvasRenderingContext2D.prototype.drawImage;
+  CanvasRenderingContext2D.prototype.drawImage = function(source, ...rest) {
+    if (this.canvas.id === 'screen') {
+      const now = performance.now();
+      const at = (width, height) => rest.length === 8 && rest[4] === 0 && rest[5] === 0
+                                    && rest[6] === width && rest[7] === height;
+      if (at(320, 240)) {
+        if (probe.wholeAt !== undefined && !probe.barSinceWhole) {
+          probe.inMission = false;
+          probe.screenAt = probe.wholeAt;
+        }
+        probe.wholeAt = now;
+        probe.barSinceWhole = false;
+      } else if (at(320, 20) && source.height === 20 && !probe.barSinceWhole) {
+        probe.barSinceWhole = true;
+        probe.frames++;
+        if (!probe.inMission) probe.starts.push({since: probe.screenAt, at: probe.wholeAt});
+        probe.inMission = true;
+      }
+      drawn(now);
+    }
+    return draw.call(this, source, ...rest);
+  };
+  const put = CanvasRenderingContext2D.prototype.putImageData;
+  CanvasRenderingContext2D.prototype.putImageData = function(...args) {
+    if (this.canvas.id === 'screen') drawn(performance.now());
+    return put.apply(this, args);
+  };
+})()"""
+
+
+class GamesHandler(browser_test.QuietHandler):
+    """The page's folder, and the recorded games beside it."""
+    games = None
+
+    def translate_path(self, path):
+        name = path.split("?")[0].lstrip("/")
+        if name.endswith(".htlgame") and "/" not in name:
+            return os.path.join(self.games, name)
+        return super().translate_path(path)
+
+
+def serve(page_folder, games_folder, host="127.0.0.1"):
+    handler = functools.partial(type("Handler", (GamesHandler,), {"games": games_folder}), directory=page_folder)
+    server = http.server.ThreadingHTTPServer((host, 0), handler)
+    threading.Thread(target=server.serve_forever, daemon=True).start()
+    return server
+
+
+def open_phone_page(browser, url, rate):
+    page = phone.PhonePage(browser.new_page())
+    page.call("Performance.enable")
+    page.call("Page.addScriptToEvaluateOnNewDocument", source=PROBE)
+    page.emulate(*UPRIGHT)
+    page.call("Emulation.setCPUThrottlingRate", rate=rate)
+    page.navigate(url)
+    return page
+
+
+def metrics(page):
+    found = page.call("Performance.getMetrics")["metrics"]
+    return {m["name"]: m["value"] for m in found}
+
+
+def busy_share(page, seconds):
+    """The main thread's share of the time spent in tasks, over `seconds`."""
+    before = metrics(page)
+    time.sleep(seconds)
+    after = metrics(page)
+    return (after["TaskDuration"] - before["TaskDuration"]) / (after["Timestamp"] - before["Timestamp"])
+
+
+def probe(page, field):
+    return page.evaluate(f"window.htlProbe.{field}")
+
+
+def longest_task(page, since, until):
+    """The longest long task overlapping the page's times since..until, in
+    milliseconds; 0 when none took 50 ms or more (what the browser reports)."""
+    tasks = probe(page, "longTasks")
+    return max([duration for start, duration in tasks if start < until and start + duration > since], default=0.0)
+
+
+def wait_for_starts(page, count, timeout):
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        starts = probe(page, "starts")
+        if len(starts) >= count:
+            # The long task that ran up to the frame has been reported by now.
+            time.sleep(0.5)
+            return starts
+        time.sleep(0.2)
+    raise AssertionError(f"the page started {len(probe(page, 'starts'))} of {count} missions in {timeout} s")
+
+
+def mission_pace(page, seconds):
+    """The busy share and the frames per second while a mission plays."""
+    before, frames_before = metrics(page), probe(page, "frames")
+    time.sleep(seconds)
+    after, frames_after = metrics(page), probe(page, "frames")
+    elapsed = after["Timestamp"] - before["Timestamp"]
+    return (after["TaskDuration"] - before["TaskDuration"]) / elapsed, (frames_after - frames_before) / elapsed
+
+
+def wait_for_screen(page, reference, name, out):
+    browser_test.wait_for_frame(page, reference, SCREEN_TIMEOUT, name, out)
+
+
+def played_figures(browser, url, rate, references, out):
+    """Title menu, briefing, mission 1 and the pause screen, by taps."""
+    page = open_phone_page(browser, url, rate)
+    figures = {}
+    browser_test.wait_for_frame(page, references["title-bare"], TITLE_TIMEOUT, f"figures-title-{rate}", out)
+    time.sleep(SETTLE_SECONDS)
+    figures["title busy"] = busy_share(page, WAITING_SECONDS)
+    page.tap_canvas(*START_ENTRY)
+    wait_for_screen(page, references["briefing"], f"figures-briefing-{rate}", out)
+    time.sleep(SETTLE_SECONDS)
+    figures["briefing busy"] = busy_share(page, WAITING_SECONDS)
+    page.tap_canvas(*ANYWHERE)
+    start = wait_for_starts(page, 1, SCREEN_TIMEOUT)[0]
+    figures["mission 1 start"] = longest_task(page, start["since"], start["at"])
+    time.sleep(SETTLE_SECONDS)
+    figures["mission busy"], figures["mission fps"] = mission_pace(page, MISSION_SECONDS)
+    page.tap_button("Pause")
+    time.sleep(SETTLE_SECONDS)
+    figures["pause busy"] = busy_share(page, WAITING_SECONDS)
+    page.tap_canvas(*ANYWHERE)
+    time.sleep(SETTLE_SECONDS)
+    answers = probe(page, "answers")
+    figures["pause answer"] = answers[-1] if answers else None
+    figures["errors"] = page.errors()
+    page.close()
+    return figures
+
+
+def watched_starts(browser, page_folder, games_folder, rate):
+    """The longest task at each later mission's start, from the recorded
+    test games watched in the page side by side, each from a host of its own
+    so that no two share a main thread."""
+    servers = [serve(page_folder, games_folder, f"127.0.0.{2 + i}") for i in range(len(WATCHED_STARTS))]
+    try:
+        pages = {game: open_phone_page(browser, f"http://{server.server_address[0]}:{server.server_address[1]}"
+                                                f"/index.html?play={game}", rate)
+                 for game, server in zip(WATCHED_STARTS, servers)}
+        figures, errors = {}, []
+        for game, missions in WATCHED_STARTS.items():
+            page = pages[game]
+            starts = wait_for_starts(page, len(missions), PLAYBACK_TIMEOUT)
+            for mission, start in zip(missions, starts):
+                if mission != 1:
+                    figures[f"mission {mission} start"] = longest_task(page, start["since"], start["at"])
+            errors.extend(page.errors())
+            page.close()
+    finally:
+        for server in servers:
+            server.shutdown()
+    figures["errors"] = errors
+    return figures
+
+
+def measure(page_folder, games_folder, references, out, rate, watched=True):
+    server = serve(page_folder, games_folder)
+    base = f"http://127.0.0.1:{server.server_address[1]}/index.html"
+    try:
+        with devtools.Browser(sound_needs_a_gesture=True) as browser:
+            figures = played_figures(browser, base, rate, references, out)
+            if watched:
+                later = watched_starts(browser, page_folder, games_folder, rate)
+                figures["errors"] += later.pop("errors")
+                figures.update(later)
+    finally:
+        server.shutdown()
+    return figures
+
+
+def describe(figures, rate):
+    def share(name):
+        return f"{100 * figures[name]:.1f} %"
+
+    starts = ", ".join(f"{m}: {figures[f'mission {m} start']:.0f} ms" for m in range(1, 5)
+                       if f"mission {m} start" in figures)
+    answer = figures["pause answer"]
+    return (f"at {rate}x slower (load average {os.getloadavg()[0]:.1f}): busy on the title menu {share('title busy')}, "
+            f"a briefing {share('briefing busy')}, the pause screen {share('pause busy')}, mission 1 "
+            f"{share('mission busy')} at {figures['mission fps']:.1f} frames per second; longest task at a "
+            f"mission's start (0: none of 50 ms) {starts}; the pause screen answered a tap in "
+            + (f"{answer:.0f} ms" if answer is not None else "no time: it never did"))
+
+
+def references_in(folder):
+    return {n: frames.read_ppm(os.path.join(folder, n + ".ppm")) for n in ("title-bare", "briefing")}
+
+
+def main(page_folder, games_folder, reference_folder, *rates):
+    out = os.path.join(page_folder, "..", "browser-test")
+    os.makedirs(out, exist_ok=True)
+    for rate in rates or ("1", "4", "6"):
+        figures = measure(page_folder, games_folder, references_in(reference_folder), out, float(rate))
+        print(describe(figures, rate), flush=True)
+        for error in figures["errors"]:
+            print("  page error:", error)
+    return 0
+
+
+if __name__ == "__main__":
+    if len(sys.argv) < 4:
+        print(__doc__, file=sys.stderr)
+        sys.exit(2)
+    sys.exit(main(*sys.argv[1:]))
