@@ -84,6 +84,7 @@ def main(page_folder, reference_folder, rate="4", seconds="5"):
             phone_figures.wait_for_starts(page, 1, 60)
 
         show("mission 1's start", profiled(page, start))
+        show("mission 1's start, with what each function called", profiled(page, start, True))
         time.sleep(phone_figures.SETTLE_SECONDS)
         show("mission 1", profiled(page, lambda: time.sleep(float(seconds))))
         show("mission 1, with what each function called", profiled(page, lambda: time.sleep(float(seconds)), True))

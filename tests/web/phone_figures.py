@@ -3,15 +3,18 @@
 touch, its CPU slowed down by chromium (DevTools' CPU throttling, as a
 mid-range phone at 4x), measured from the page's own counters:
 
-- the main thread's busy share (`Performance.getMetrics`' TaskDuration over
-  the page's time) on the title menu, a briefing and the pause screen, which
-  only wait for a tap, and in mission 1 with nothing touched;
+- the main thread's busy share on the title menu, a briefing and the pause
+  screen, which only wait for a tap, and in mission 1 with nothing touched:
+  `Performance.getMetrics`' TaskDuration (its tasks' length) over the page's
+  time, in the least busy of three windows, with its ThreadTime (the
+  processor time it took) beside it;
 - the mission's frames per second, counted as the battlefield is copied to
   the canvas (once a frame);
 - the longest task (a `longtask` PerformanceObserver's) between a briefing's
   tap and its mission's first frame, for mission 1 by taps and for the other
   missions in the recorded test games watched with `?play=`, which reach
-  them;
+  them (mission 1 watched at full speed, the CPU slowed down from its
+  results on);
 - how long the pause screen takes to answer a tap: from the touch to the
   next picture on the canvas.
 
@@ -20,6 +23,7 @@ mid-range phone at 4x), measured from the page's own counters:
 prints the figures at each rate (default 1 4 6), for the tables of the docs;
 tests/web/phone_test.py measures at 4x and fails past the limits.
 """
+import collections
 import functools
 import http.server
 import os
@@ -37,14 +41,20 @@ UPRIGHT = (390, 844)
 TITLE_TIMEOUT = 30.0
 SCREEN_TIMEOUT = 10.0
 # How long each figure is taken over, in the page's time.
-WAITING_SECONDS = 5.0
+WAITING_SECONDS = 3.0
 MISSION_SECONDS = 10.0
 SETTLE_SECONDS = 1.0
 # A watched game reaches its later mission after mission 1 is won: two
 # minutes of countdown, and the screens between as long as they were up.
-PLAYBACK_TIMEOUT = 240.0
+PLAYBACK_TIMEOUT = 480.0
 # Which missions each watched test game starts, in order.
 WATCHED_STARTS = {"mission1.htlgame": (1, 2), "mission3.htlgame": (1, 3), "mission4.htlgame": (1, 4)}
+
+# The main thread's share of the time, by its tasks' length (as the browser
+# sees it, longer when the machine is busy with other work) and by the
+# processor time it took (which counts the time chromium's slowing down
+# burns in place of a slower processor).
+Busy = collections.namedtuple("Busy", "processor tasks")
 
 START_ENTRY = (165, 157)
 ANYWHERE = (160, 120)
@@ -117,8 +127,13 @@ def serve(page_folder, games_folder, host="127.0.0.1"):
     return server
 
 
+# A page slowed down, on a busy machine, may take long to answer.
+ANSWER_TIMEOUT = 120
+
+
 def open_phone_page(browser, url, rate):
     page = phone.PhonePage(browser.new_page())
+    page.socket.settimeout(ANSWER_TIMEOUT)
     page.call("Performance.enable")
     page.call("Page.addScriptToEvaluateOnNewDocument", source=PROBE)
     page.emulate(*UPRIGHT)
@@ -132,12 +147,23 @@ def metrics(page):
     return {m["name"]: m["value"] for m in found}
 
 
-def busy_share(page, seconds):
-    """The main thread's share of the time spent in tasks, over `seconds`."""
-    before = metrics(page)
-    time.sleep(seconds)
-    after = metrics(page)
-    return (after["TaskDuration"] - before["TaskDuration"]) / (after["Timestamp"] - before["Timestamp"])
+def shares(before, after):
+    """The main thread's busy share between two readings of the metrics: by
+    the processor time it took, and by its tasks' length."""
+    elapsed = after["Timestamp"] - before["Timestamp"]
+    return Busy((after["ThreadTime"] - before["ThreadTime"]) / elapsed,
+                (after["TaskDuration"] - before["TaskDuration"]) / elapsed)
+
+
+def least_busy(page, seconds, windows=3):
+    """The busy share over the least busy of a few windows of `seconds`:
+    other work on the machine only ever lengthens the page's tasks."""
+    found = []
+    for _ in range(windows):
+        before = metrics(page)
+        time.sleep(seconds)
+        found.append(shares(before, metrics(page)))
+    return min(found, key=lambda busy: busy.tasks)
 
 
 def probe(page, field):
@@ -163,13 +189,20 @@ def wait_for_starts(page, count, timeout):
     raise AssertionError(f"the page started {len(probe(page, 'starts'))} of {count} missions in {timeout} s")
 
 
-def mission_pace(page, seconds):
-    """The busy share and the frames per second while a mission plays."""
-    before, frames_before = metrics(page), probe(page, "frames")
-    time.sleep(seconds)
-    after, frames_after = metrics(page), probe(page, "frames")
-    elapsed = after["Timestamp"] - before["Timestamp"]
-    return (after["TaskDuration"] - before["TaskDuration"]) / elapsed, (frames_after - frames_before) / elapsed
+def mission_pace(page, seconds, windows=2):
+    """The busy share and the frames per second while a mission plays, over
+    the least busy of a few windows of `seconds`."""
+    found = []
+    for _ in range(windows):
+        before, frames_before = metrics(page), probe(page, "frames")
+        time.sleep(seconds)
+        after, frames_after = metrics(page), probe(page, "frames")
+        found.append((shares(before, after), (frames_after - frames_before) / (after["Timestamp"] - before["Timestamp"])))
+    return min(found, key=lambda window: window[0].tasks)
+
+
+def music_loaded(page):
+    return page.evaluate("FS.analyzePath('/music/pista2.ogg').exists")
 
 
 def wait_for_screen(page, reference, name, out):
@@ -181,12 +214,16 @@ def played_figures(browser, url, rate, references, out):
     page = open_phone_page(browser, url, rate)
     figures = {}
     browser_test.wait_for_frame(page, references["title-bare"], TITLE_TIMEOUT, f"figures-title-{rate}", out)
+    # The music comes once the title menu shows, and is decoded as it comes.
+    deadline = time.monotonic() + TITLE_TIMEOUT
+    while not music_loaded(page) and time.monotonic() < deadline:
+        time.sleep(0.2)
     time.sleep(SETTLE_SECONDS)
-    figures["title busy"] = busy_share(page, WAITING_SECONDS)
+    figures["title busy"] = least_busy(page, WAITING_SECONDS)
     page.tap_canvas(*START_ENTRY)
     wait_for_screen(page, references["briefing"], f"figures-briefing-{rate}", out)
     time.sleep(SETTLE_SECONDS)
-    figures["briefing busy"] = busy_share(page, WAITING_SECONDS)
+    figures["briefing busy"] = least_busy(page, WAITING_SECONDS)
     page.tap_canvas(*ANYWHERE)
     start = wait_for_starts(page, 1, SCREEN_TIMEOUT)[0]
     figures["mission 1 start"] = longest_task(page, start["since"], start["at"])
@@ -194,7 +231,7 @@ def played_figures(browser, url, rate, references, out):
     figures["mission busy"], figures["mission fps"] = mission_pace(page, MISSION_SECONDS)
     page.tap_button("Pause")
     time.sleep(SETTLE_SECONDS)
-    figures["pause busy"] = busy_share(page, WAITING_SECONDS)
+    figures["pause busy"] = least_busy(page, WAITING_SECONDS)
     page.tap_canvas(*ANYWHERE)
     time.sleep(SETTLE_SECONDS)
     answers = probe(page, "answers")
@@ -207,19 +244,30 @@ def played_figures(browser, url, rate, references, out):
 def watched_starts(browser, page_folder, games_folder, rate):
     """The longest task at each later mission's start, from the recorded
     test games watched in the page side by side, each from a host of its own
-    so that no two share a main thread."""
+    so that no two share a main thread. Mission 1 is watched at full speed,
+    and the CPU slowed down from the screen after it on."""
     servers = [serve(page_folder, games_folder, f"127.0.0.{2 + i}") for i in range(len(WATCHED_STARTS))]
     try:
         pages = {game: open_phone_page(browser, f"http://{server.server_address[0]}:{server.server_address[1]}"
-                                                f"/index.html?play={game}", rate)
+                                                f"/index.html?play={game}", 1)
                  for game, server in zip(WATCHED_STARTS, servers)}
-        figures, errors = {}, []
-        for game, missions in WATCHED_STARTS.items():
-            page = pages[game]
-            starts = wait_for_starts(page, len(missions), PLAYBACK_TIMEOUT)
-            for mission, start in zip(missions, starts):
-                if mission != 1:
-                    figures[f"mission {mission} start"] = longest_task(page, start["since"], start["at"])
+        figures, errors, slowed = {}, [], set()
+        deadline = time.monotonic() + PLAYBACK_TIMEOUT
+        while len(figures) < len(WATCHED_STARTS) and time.monotonic() < deadline:
+            for game, page in pages.items():
+                mission = WATCHED_STARTS[game][1]
+                starts = probe(page, "starts")
+                if game not in slowed and len(starts) == 1 and not probe(page, "inMission"):
+                    page.call("Emulation.setCPUThrottlingRate", rate=rate)
+                    slowed.add(game)
+                elif len(starts) >= 2 and f"mission {mission} start" not in figures:
+                    # The long task that ran up to the frame has been reported by now.
+                    time.sleep(0.5)
+                    figures[f"mission {mission} start"] = longest_task(page, starts[1]["since"], starts[1]["at"])
+            time.sleep(0.5)
+        for game, page in pages.items():
+            if f"mission {WATCHED_STARTS[game][1]} start" not in figures:
+                errors.append(f"{game} did not start its mission {WATCHED_STARTS[game][1]} in {PLAYBACK_TIMEOUT} s")
             errors.extend(page.errors())
             page.close()
     finally:
@@ -246,15 +294,16 @@ def measure(page_folder, games_folder, references, out, rate, watched=True):
 
 def describe(figures, rate):
     def share(name):
-        return f"{100 * figures[name]:.1f} %"
+        busy = figures[name]
+        return f"{100 * busy.tasks:.1f} % ({100 * busy.processor:.1f} % of a core)"
 
     starts = ", ".join(f"{m}: {figures[f'mission {m} start']:.0f} ms" for m in range(1, 5)
                        if f"mission {m} start" in figures)
     answer = figures["pause answer"]
-    return (f"at {rate}x slower (load average {os.getloadavg()[0]:.1f}): busy on the title menu {share('title busy')}, "
-            f"a briefing {share('briefing busy')}, the pause screen {share('pause busy')}, mission 1 "
-            f"{share('mission busy')} at {figures['mission fps']:.1f} frames per second; longest task at a "
-            f"mission's start (0: none of 50 ms) {starts}; the pause screen answered a tap in "
+    return (f"at {rate}x slower (load average {os.getloadavg()[0]:.1f}): main thread busy on the title menu "
+            f"{share('title busy')}, a briefing {share('briefing busy')}, the pause screen {share('pause busy')}, "
+            f"mission 1 {share('mission busy')} at {figures['mission fps']:.1f} frames per second; longest task at "
+            f"a mission's start (0: none of 50 ms) {starts}; the pause screen answered a tap in "
             + (f"{answer:.0f} ms" if answer is not None else "no time: it never did"))
 
 

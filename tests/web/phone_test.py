@@ -340,13 +340,13 @@ def check_figures(page_folder, references, out, failures):
     print("phone run:", phone_figures.describe(figures, FIGURES_RATE), flush=True)
     failures.extend(figures["errors"])
     for screen in ("title", "briefing", "pause"):
-        busy = figures[f"{screen} busy"]
+        busy = figures[f"{screen} busy"].tasks
         check(failures, busy <= WAITING_BUSY_LIMIT, f"at {FIGURES_RATE}x slower the {screen} screen keeps the main "
               f"thread busy {100 * busy:.1f} % of the time while it waits (at most {100 * WAITING_BUSY_LIMIT:.0f} %)")
     answer = figures["pause answer"]
     check(failures, answer is not None and answer <= ANSWER_LIMIT,
           f"at {FIGURES_RATE}x slower the pause screen answered a tap in {answer} ms (at most {ANSWER_LIMIT})")
-    busy, fps = figures["mission busy"], figures["mission fps"]
+    busy, fps = figures["mission busy"].tasks, figures["mission fps"]
     check(failures, busy <= MISSION_BUSY_LIMIT, f"at {FIGURES_RATE}x slower mission 1 keeps the main thread busy "
           f"{100 * busy:.1f} % of the time (at most {100 * MISSION_BUSY_LIMIT:.0f} %)")
     check(failures, fps >= LOWEST_FPS,
