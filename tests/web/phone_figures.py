@@ -232,10 +232,11 @@ def played_figures(browser, url, rate, references, out):
     page.tap_button("Pause")
     time.sleep(SETTLE_SECONDS)
     figures["pause busy"] = least_busy(page, WAITING_SECONDS)
+    page.evaluate("window.htlProbe.answers = []")
     page.tap_canvas(*ANYWHERE)
     time.sleep(SETTLE_SECONDS)
     answers = probe(page, "answers")
-    figures["pause answer"] = answers[-1] if answers else None
+    figures["pause answer"] = answers[0] if answers else None
     figures["errors"] = page.errors()
     page.close()
     return figures
