@@ -13,8 +13,8 @@ mid-range phone at 4x), measured from the page's own counters:
 - the longest task (a `longtask` PerformanceObserver's) between a briefing's
   tap and its mission's first frame, for mission 1 by taps and for the other
   missions in the recorded test games watched with `?play=`, which reach
-  them (mission 1 watched at full speed, the CPU slowed down from its
-  results on);
+  them (mission 1 watched at full speed, the CPU slowed down from its last
+  second on);
 - how long the pause screen takes to answer a tap: from the touch to the
   next picture on the canvas.
 
@@ -47,6 +47,9 @@ SETTLE_SECONDS = 1.0
 # A watched game reaches its later mission after mission 1 is won: two
 # minutes of countdown, and the screens between as long as they were up.
 PLAYBACK_TIMEOUT = 480.0
+# Every test game wins mission 1 when its reinforcements land, at its
+# 3,964th frame: the processor is slowed down a second before.
+SLOW_FROM_FRAME = 3930
 # Which missions each watched test game starts, in order.
 WATCHED_STARTS = {"mission1.htlgame": (1, 2), "mission3.htlgame": (1, 3), "mission4.htlgame": (1, 4)}
 
@@ -246,7 +249,7 @@ def watched_starts(browser, page_folder, games_folder, rate):
     """The longest task at each later mission's start, from the recorded
     test games watched in the page side by side, each from a host of its own
     so that no two share a main thread. Mission 1 is watched at full speed,
-    and the CPU slowed down from the screen after it on."""
+    and the CPU slowed down from its last second on."""
     servers = [serve(page_folder, games_folder, f"127.0.0.{2 + i}") for i in range(len(WATCHED_STARTS))]
     try:
         pages = {game: open_phone_page(browser, f"http://{server.server_address[0]}:{server.server_address[1]}"
@@ -258,17 +261,19 @@ def watched_starts(browser, page_folder, games_folder, rate):
             for game, page in pages.items():
                 mission = WATCHED_STARTS[game][1]
                 starts = probe(page, "starts")
-                if game not in slowed and len(starts) == 1 and not probe(page, "inMission"):
+                if game not in slowed and probe(page, "frames") >= SLOW_FROM_FRAME:
                     page.call("Emulation.setCPUThrottlingRate", rate=rate)
                     slowed.add(game)
-                elif len(starts) >= 2 and f"mission {mission} start" not in figures:
+                if len(starts) >= 2 and f"mission {mission} start" not in figures:
                     # The long task that ran up to the frame has been reported by now.
                     time.sleep(0.5)
                     figures[f"mission {mission} start"] = longest_task(page, starts[1]["since"], starts[1]["at"])
             time.sleep(0.5)
         for game, page in pages.items():
             if f"mission {WATCHED_STARTS[game][1]} start" not in figures:
-                errors.append(f"{game} did not start its mission {WATCHED_STARTS[game][1]} in {PLAYBACK_TIMEOUT} s")
+                errors.append(f"{game} did not start its mission {WATCHED_STARTS[game][1]} in {PLAYBACK_TIMEOUT} s "
+                              f"({probe(page, 'frames')} frames played, missions started at "
+                              f"{[round(start['at']) for start in probe(page, 'starts')]} ms)")
             errors.extend(page.errors())
             page.close()
     finally:
