@@ -68,10 +68,24 @@ class Browser:
         return Page(target["webSocketDebuggerUrl"])
 
     def new_page(self):
-        """Another tab, blank, beside the first."""
-        request = urllib.request.Request(f"http://127.0.0.1:{self.port}/json/new?about:blank", method="PUT")
-        with urllib.request.urlopen(request) as response:
-            target = json.load(response)
+        """Another page, blank, in a window of its own: a tab behind another
+        is hidden, and the game pauses a mission when its page is hidden."""
+        with urllib.request.urlopen(f"http://127.0.0.1:{self.port}/json/version") as response:
+            browser = websocket.create_connection(json.load(response)["webSocketDebuggerUrl"], timeout=30)
+        try:
+            browser.send(json.dumps({"id": 1, "method": "Target.createTarget",
+                                     "params": {"url": "about:blank", "newWindow": True}}))
+            while True:
+                message = json.loads(browser.recv())
+                if message.get("id") == 1:
+                    break
+        finally:
+            browser.close()
+        if "error" in message:
+            raise RuntimeError(f"Target.createTarget: {message['error']}")
+        target_id = message["result"]["targetId"]
+        with urllib.request.urlopen(f"http://127.0.0.1:{self.port}/json/list") as response:
+            target = next(t for t in json.load(response) if t["id"] == target_id)
         return Page(target["webSocketDebuggerUrl"])
 
     def __exit__(self, *exc):
