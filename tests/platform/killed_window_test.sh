@@ -163,8 +163,14 @@ echo "took window $window away ($how) on the $where"
 wait "$game_run"
 status=$(cat "$scratch/status")
 [ "$status" -eq 1 ] || fail "the game ended with status $status: $(cat "$scratch/said")"
-[ "$(cat "$scratch/said")" = "holdtheline: the display connection was lost; the game ends" ] ||
+# When the X server is too slow to take SDL's first connection (an emulator
+# on a loaded machine), SDL tries its Wayland driver, whose library complains
+# on stderr, before the window opens at SDL's next try: that complaint is the
+# library's, not the game's, and the only other line allowed.
+waylandComplaint="error: XDG_RUNTIME_DIR is invalid or not set in the environment."
+[ "$(grep -vxF "$waylandComplaint" "$scratch/said")" = "holdtheline: the display connection was lost; the game ends" ] ||
     fail "the game said: $(cat "$scratch/said")"
+grep -qxF "$waylandComplaint" "$scratch/said" && echo "(SDL tried Wayland once: the first X connection failed)"
 echo "the game ended with status 1 and one line"
 
 # What was played is kept whole: the recording has its end and plays back
