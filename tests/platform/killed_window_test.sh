@@ -40,7 +40,7 @@ gameAsan="${ASAN_OPTIONS:-}${ASAN_OPTIONS:+:}fast_unwind_on_malloc=1"
 # The game's window, the newest of its name: SDL may replace its first window
 # with another while it sets up its renderer (slowly under an emulator, on a
 # busy machine), even after the first was found.
-currentWindow() { timeout 5 xdotool search --name "^Hold the Line$" 2>/dev/null | tail -n 1; }
+currentWindow() { timeout 10 xdotool search --name "^Hold the Line$" 2>/dev/null | tail -n 1; }
 
 startGame() {
     (cd "$scratch" && { env -u SDL_VIDEODRIVER ASAN_OPTIONS="$gameAsan" XDG_DATA_HOME="$scratch/data" XDG_CONFIG_HOME="$scratch/config" SDL_AUDIODRIVER=dummy timeout -k 5 90 "${emulator[@]}" "$game" --record "$recording" 2>"$scratch/said" && echo 0 || echo $?; } >"$scratch/status") &
@@ -99,14 +99,16 @@ waitForRecord() {
 }
 
 # Until the game took a press (the recording grew from `size`): 0, or 1 as
-# soon as the window that had the keyboard was replaced, which loses the
-# press. Looks up to 600 times.
+# soon as another window took the place of the one that had the keyboard,
+# which loses the press. Looks up to 600 times.
 waitForPress() {
-    local size=$1 tries
+    local size=$1 tries now
     for tries in $(seq 600); do
         [ "$(recorded)" -gt "$size" ] && return 0
-        if [ $((tries % 10)) -eq 0 ] && [ "$(currentWindow)" != "$window" ]; then
-            return 1
+        if [ $((tries % 10)) -eq 0 ]; then
+            # Nothing found is a look-up too slow to answer, not a new window.
+            now=$(currentWindow) || true
+            [ -n "$now" ] && [ "$now" != "$window" ] && return 1
         fi
         sleep 0.1
     done
@@ -151,14 +153,19 @@ case "$how" in
     close) action=windowclose ;;
     *) fail "unknown way to take the window: $how" ;;
 esac
+# A look-up that found nothing (xdotool slow to answer on a loaded machine)
+# is tried again too.
 taken=""
 for _ in $(seq 10); do
     window=$(currentWindow) || true
-    [ -n "$window" ] || fail "the game's window is gone"
-    timeout 5 xdotool "$action" "$window" 2>/dev/null && taken=yes && break
-    sleep 0.2
+    if [ -n "$window" ] && timeout 5 xdotool "$action" "$window" 2>/dev/null; then
+        taken=yes
+        break
+    fi
+    sleep 0.5
 done
-[ -n "$taken" ] || fail "xdotool could not take the window away ($how)"
+[ -n "$taken" ] || fail "xdotool could not take the window away ($how, window '$window', game status" \
+    "$(cat "$scratch/status" 2>/dev/null)): $(cat "$scratch/said")"
 echo "took window $window away ($how) on the $where"
 wait "$game_run"
 status=$(cat "$scratch/status")
