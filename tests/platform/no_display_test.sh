@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The desktop game started where no display answers: a DISPLAY naming no X
 # server, and no DISPLAY at all. It must end at once with status 1 and its
-# line, not play on in SDL's invisible fallback; a driver asked for by name
-# (SDL_VIDEODRIVER=offscreen) is still used.
+# line, not play on in SDL's invisible fallback; an invisible driver asked
+# for by name (SDL_VIDEODRIVER=dummy) is still used.
 #   no_display_test.sh GAME_BINARY RECORDED_GAME [EMULATOR...]
 # A cross build's game runs through its emulator.
 set -euo pipefail
@@ -29,15 +29,17 @@ for n in $(seq 20 400); do
 done
 [ -n "$display" ] || fail "no free display number"
 
-# Runs the game with the given changes to its environment (env's); its status and stderr
-# land in the scratch folder. No answer within the limit is a game that
-# plays on unseen.
+# Runs the game for at most `limit` seconds with the given changes to its
+# environment (env's); its status and stderr land in the scratch folder.
 runGame() {
     (cd "$scratch" && env -u SDL_VIDEODRIVER "$@" XDG_DATA_HOME="$scratch/data" XDG_CONFIG_HOME="$scratch/config" \
-        SDL_AUDIODRIVER=dummy timeout -k 5 60 "${emulator[@]}" "$game" ${options:-} 2>"$scratch/said" >/dev/null &&
+        SDL_AUDIODRIVER=dummy timeout -k 5 "$limit" "${emulator[@]}" "$game" ${options:-} 2>"$scratch/said" >/dev/null &&
         echo 0 || echo $?) >"$scratch/status"
 }
 
+# Without a display the game ends at once: no end within a minute is a game
+# that plays on unseen.
+limit=60
 for where in "DISPLAY=$display" "-u DISPLAY"; do
     # shellcheck disable=SC2086
     runGame $where
@@ -48,9 +50,13 @@ for where in "DISPLAY=$display" "-u DISPLAY"; do
     echo "with $where: status 1 and $(grep "^holdtheline:" "$scratch/said")"
 done
 
-# SDL's invisible driver, asked for by name, plays a recorded game through.
+# SDL's invisible dummy driver, asked for by name, plays a recorded game
+# through; that takes minutes under the sanitizers or an emulator on a busy
+# machine. (Its offscreen one, asked for by name, plays too, but took more
+# than eight minutes for this game under the sanitizers.)
 options="--timedemo $recorded"
-runGame -u DISPLAY SDL_VIDEODRIVER=offscreen
+limit=500
+runGame -u DISPLAY SDL_VIDEODRIVER=dummy
 status=$(cat "$scratch/status")
-[ "$status" -eq 0 ] || fail "with SDL_VIDEODRIVER=offscreen the game ended with status $status: $(cat "$scratch/said")"
-echo "with SDL_VIDEODRIVER=offscreen: the recorded game played through"
+[ "$status" -eq 0 ] || fail "with SDL_VIDEODRIVER=dummy the game ended with status $status: $(cat "$scratch/said")"
+echo "with SDL_VIDEODRIVER=dummy: the recorded game played through"
