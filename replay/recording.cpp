@@ -19,7 +19,6 @@ using replay::Tag;
 
 FILE* output = nullptr;
 uint32_t outputCrc = 0;
-void (*inputScript)(ScriptMoment) = nullptr;
 bool seedFixed = false;
 uint32_t fixedSeed = 0;
 
@@ -72,8 +71,6 @@ uint16_t sampleField(const unsigned char* buffer, int offset) {
 
 }  // namespace
 
-void setInputScript(void (*script)(ScriptMoment)) { inputScript = script; }
-
 void fixRecordingSeed(uint32_t seed) {
     seedFixed = true;
     fixedSeed = seed;
@@ -103,28 +100,21 @@ int recordedPoll(SDL_Event* event) {
         return got;
     }
     ++passes;
-    if (inputScript) inputScript(ScriptMoment::pass);
+    return 0;
+}
+
+// Only button events reach the waiting screens' callers, which drop
+// everything else: the rest is dropped here, unrecorded.
+int pollMachineButton(SDL_Event* event) {
+    while (pollMachineEvent(event))
+        if (isButtonEvent(*event)) return 1;
     return 0;
 }
 
 int recordedWait(SDL_Event* event) {
     const Uint32 start = SDL_GetTicks();
     SDL_Event taken;
-    // Only button events reach the waiting screens' callers, which drop
-    // everything else.
-    for (;;) {
-        if (pollMachineEvent(&taken)) {
-            if (isButtonEvent(taken)) break;
-            continue;
-        }
-        if (inputScript) {
-            inputScript(ScriptMoment::waiting);
-            continue;
-        }
-        reachMoment(GameMoment::waiting);
-        lookForGamepad();
-        SDL_Delay(2);
-    }
+    pollUntilEvent(pollMachineButton, &taken);
     writeEvent(Tag::waitedEvent, taken, SDL_GetTicks() - start);
     if (event) *event = taken;
     return 1;
@@ -148,7 +138,6 @@ void recordFrame() {
         writeRecord(held);
         heldMask = mask;
     }
-    if (inputScript) inputScript(ScriptMoment::frame);
 }
 
 // As the frame's buttons update left them, like a console's polled state.

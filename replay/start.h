@@ -21,11 +21,7 @@ int playBackGame(const char* path, bool timed);
 // Calls no SDL.
 void finishRecordingAtOnce();
 
-// The test games' recorder: a scripted player called whenever the game has
-// taken every input there was, to queue its next ones. `waiting` says that a
-// screen sleeps until an input comes; otherwise a mission frame or a pass of
-// a screen has just found the queue empty.
-enum class ScriptMoment { waiting, frame, pass };
-void setInputScript(void (*script)(ScriptMoment moment));
-// A recording's seed, in place of the clock's.
+// The test games' recorder: a recording's seed, in place of the clock's.
+// Its scripted player hands the game its inputs at the game's moments
+// (setMomentHook, platform/waiting.h), as every test's does.
 void fixRecordingSeed(uint32_t seed);
