@@ -13,8 +13,8 @@ each checked against the desktop game.
   kills a soldier, the page's Pause and Artillery buttons, and a tap on
   "Save this game"; the file again ends as recorded on the desktop.
 - "Watch a recorded game" (its file chooser answered with
-  DOM.setFileInputFiles) plays a game the desktop recorded with --record to
-  the end it recorded: the page says so and offers to play again, which
+  DOM.setFileInputFiles) plays a game the desktop's recorder made (the
+  first recorded test game) to the end it recorded: the page says so and offers to play again, which
   brings back the title menu with the player's best score untouched. A
   damaged copy gets the desktop's one line, status 2, and the page as it was.
 
@@ -104,7 +104,15 @@ class Downloads:
         target = self.session.call("Target.createTarget", url="about:blank")["targetId"]
         with urllib.request.urlopen(f"http://127.0.0.1:{self.port}/json/list") as response:
             url = next(t["webSocketDebuggerUrl"] for t in json.load(response) if t["id"] == target)
-        return devtools.Page(url)
+        page = devtools.Page(url)
+        page.target = target
+        return page
+
+    def close_page(self, page):
+        """Closes the tab: a tab left open would go on writing its own (empty)
+        saved files over those of the next."""
+        page.socket.close()
+        self.session.call("Target.closeTarget", targetId=page.target)
 
     def close(self):
         self.session.socket.close()
@@ -226,6 +234,9 @@ def check_saved(desktop_game, data, line, where, out, file_name, failures):
     if said.groups()[1:] != summary.groups():
         failures.append(f"{where}: the page said frame, score, total score {said.groups()[1:]}, "
                         f"the desktop's playback ended on {summary.groups()}")
+    # Every save here follows a kill.
+    if int(summary.group(2)) < 1:
+        failures.append(f"{where}: the saved game ends with a score of {summary.group(2)}")
     return int(summary.group(1))
 
 
@@ -233,6 +244,7 @@ def keys_game(base, references, desktop_game, downloads, out, failures, figures)
     page = downloads.new_page()
     page.navigate(base)
     if not play_with_keys(page, references, out, failures):
+        downloads.close_page(page)
         return
     name, first, line = save(page, downloads, click, "keys, first save", failures, paused=True)
     first_frames = check_saved(desktop_game, first, line, "keys, first save", out, "keys-first.htlgame", failures)
@@ -249,7 +261,7 @@ def keys_game(base, references, desktop_game, downloads, out, failures, figures)
         figures.append(f"keys and mouse-free play: {len(second)} bytes for {second_frames} frames, "
                        f"{len(second) / minutes:.0f} bytes a minute")
     failures.extend(f"keys: {e}" for e in page.errors())
-    page.socket.close()
+    downloads.close_page(page)
 
 
 def phone_game(base, references, desktop_game, downloads, out, failures, figures):
@@ -291,7 +303,7 @@ def phone_game(base, references, desktop_game, downloads, out, failures, figures
         figures.append(f"phone taps: {len(data)} bytes for {played} frames, "
                        f"{len(data) / (played * FRAME_MS / 60000):.0f} bytes a minute")
     failures.extend(f"phone: {e}" for e in page.errors())
-    page.socket.close()
+    downloads.close_page(page)
 
 
 def watch(page, path):
@@ -308,17 +320,23 @@ def watch(page, path):
 def ended(page, timeout):
     deadline = time.monotonic() + timeout
     while time.monotonic() < deadline:
-        outcome = evaluate(page, """(() => {
+        try:
+            outcome = evaluate(page, OUTCOME)
+        except RuntimeError:  # the page opening again with the game to watch
+            outcome = None
+        if outcome:
+            return outcome
+        time.sleep(0.1)
+    raise AssertionError(f"the watched game did not end within {timeout} s")
+
+
+OUTCOME = """(() => {
           if (document.body.dataset.exitStatus === undefined) return null;
           return {status: Number(document.body.dataset.exitStatus),
                   output: document.getElementById('output').textContent,
                   said: document.getElementById('ended').hidden ? null
                         : document.getElementById('ended-text').textContent};
-        })()""")
-        if outcome:
-            return outcome
-        time.sleep(0.1)
-    raise AssertionError(f"the watched game did not end within {timeout} s")
+        })()"""
 
 
 def watch_games(base, references, desktop_game, games_folder, downloads, out, failures):
@@ -362,7 +380,7 @@ def watch_games(base, references, desktop_game, games_folder, downloads, out, fa
                             f"the desktop with {status} and {out_lines + err_lines}")
         errors = [e for e in page.errors() if not e.startswith("console: holdtheline: ")]
         failures.extend(f"watching a damaged game: {e}" for e in errors)
-        page.socket.close()
+        downloads.close_page(page)
     finally:
         shutil.rmtree(folder, ignore_errors=True)
 
