@@ -9,8 +9,8 @@
 #include <cstddef>
 #include <cstdint>
 
-// The memory the recording may fill, reserved at start-up: at a few tens of
-// kilobytes a minute, several hours of play.
+// The memory the recording may fill, reserved at start-up: at 2 to 6
+// kilobytes a minute of play (18 with a finger dragged all the time), hours.
 constexpr size_t keptRecordingSize = 8 * 1024 * 1024;
 // Once less than this is left at the end of a pass, the recording is closed
 // there as a copy would be, and records nothing more: a copy from then on

@@ -114,6 +114,12 @@ class Downloads:
         page.socket.close()
         self.session.call("Target.closeTarget", targetId=page.target)
 
+    def unasked(self):
+        """Downloads begun that no save asked for (a key pressing the button again)."""
+        self.session.call("Browser.getVersion")
+        return [e["params"]["suggestedFilename"] for e in self.session.events
+                if e.get("method") == "Browser.downloadWillBegin"]
+
     def close(self):
         self.session.socket.close()
 
@@ -260,6 +266,11 @@ def keys_game(base, references, desktop_game, downloads, out, failures, figures)
         minutes = second_frames * FRAME_MS / 60000
         figures.append(f"keys and mouse-free play: {len(second)} bytes for {second_frames} frames, "
                        f"{len(second) / minutes:.0f} bytes a minute")
+    # Return and Space after a click on the button are the game's alone.
+    page.press(**browser_test.RETURN)
+    page.advance_clock(5 * FRAME_MS)
+    if downloads.unasked():
+        failures.append(f"keys: downloads nobody asked for: {downloads.unasked()}")
     failures.extend(f"keys: {e}" for e in page.errors())
     downloads.close_page(page)
 
