@@ -31,11 +31,14 @@ uint32_t heldMask = 0;  // the console buttons the game sees held this frame
 uint16_t pen[3] = {};   // the last touch sample: pressure, x, y
 
 void write(const unsigned char* bytes, size_t size) {
-    if (!output) return;
-    std::fwrite(bytes, 1, size, output);
+    if (output) {
+        std::fwrite(bytes, 1, size, output);
+        // A game that ends by a crash or a kill keeps what was played.
+        std::fflush(output);
+    } else if (!keepInMemory(bytes, size)) {
+        return;
+    }
     outputCrc = replay::crc32(outputCrc, bytes, size);
-    // A game that ends by a crash or a kill keeps what was played.
-    std::fflush(output);
 }
 
 void writeRecord(const Record& record) {
@@ -99,6 +102,7 @@ int recordedPoll(SDL_Event* event) {
         if (event) *event = taken;
         return got;
     }
+    atWholePass();
     ++passes;
     return 0;
 }
@@ -108,6 +112,9 @@ int recordedPoll(SDL_Event* event) {
 int pollMachineButton(SDL_Event* event) {
     while (pollMachineEvent(event))
         if (isButtonEvent(*event)) return 1;
+    // Nothing is half taken between two looks, so a copy of the recording
+    // asked for while a screen waits is whole.
+    atWholePass();
     return 0;
 }
 
@@ -185,18 +192,46 @@ bool recordedPointerMove(int* x, int* y) {
 const InputLayer recordingLayer{recordedPoll,       recordedWait,      recordFrame,        recordedHeld,
                                 recordedTouchDevice, recordedTouchRead, recordedPointerMove};
 
-int finishRecording(GameEnd end) {
-    if (end == GameEnd::quit) {
-        Record quit{};
-        quit.tag = Tag::quit;
-        quit.key = passes;
-        writeRecord(quit);
-    }
+namespace {
+
+size_t encodeQuit(unsigned char* out) {
+    Record quit{};
+    quit.tag = Tag::quit;
+    quit.key = passes;
+    return replay::encodeRecord(quit, out);
+}
+
+// The trailer of the game as it stands, its CRC continuing `crc`; `end`
+// takes the numbers it holds.
+size_t encodeTrailerNow(uint32_t crc, unsigned char* out, RecordingCopy& end) {
     const GameSummary summary = currentSummary();
-    unsigned char bytes[replay::longestRecord];
+    end.frames = frames;
+    end.score = summary.score;
+    end.totalScore = summary.totalScore;
     const replay::Trailer trailer{summary.totalScore, summary.score, frames, passes, summary.checksum};
-    write(bytes, replay::encodeTrailer(trailer, outputCrc, bytes));
-    std::fclose(output);
+    return replay::encodeTrailer(trailer, crc, out);
+}
+
+}  // namespace
+
+RecordingCopy closingAsIfQuitNow(unsigned char* out) {
+    RecordingCopy copy{};
+    const size_t quitSize = encodeQuit(out);
+    const size_t trailerSize = encodeTrailerNow(replay::crc32(outputCrc, out, quitSize), out + quitSize, copy);
+    copy.closing = out;
+    copy.closingSize = quitSize + trailerSize;
+    return copy;
+}
+
+void closeRecordingAsIfQuitNow() { finishRecording(GameEnd::quit); }
+
+int finishRecording(GameEnd end) {
+    unsigned char bytes[replay::longestRecord];
+    if (end == GameEnd::quit) write(bytes, encodeQuit(bytes));
+    RecordingCopy closedEnd{};
+    write(bytes, encodeTrailerNow(outputCrc, bytes, closedEnd));
+    if (output) std::fclose(output);
     output = nullptr;
+    keptRecordingClosed(closedEnd);
     return 0;
 }
