@@ -1,7 +1,7 @@
 // Waiting for an event by polling, and the moments at which a scripted
 // player (a test's, the test games' recorder) hands the game its inputs.
 // SDL's own wait would hand back raw events; polling through the game's
-// translation with a short sleep keeps one path for every event.
+// translation, resting between looks, keeps one path for every event.
 #pragma once
 
 #include <SDL.h>
@@ -9,8 +9,15 @@
 // The one wait of every screen that waits for a button, whatever answers
 // `poll` (the machine, or a recorded game's layer): polls until an event
 // comes, and while none does reaches the waiting moment, takes up a gamepad
-// plugged in meanwhile and sleeps a little. Returns 1.
+// plugged in meanwhile and rests (restWhileWaiting). Returns 1.
 int pollUntilEvent(int (*poll)(SDL_Event*), SDL_Event* event);
+
+// The rest between two looks of a screen waiting for a button: 2 ms on the
+// handheld and a desktop. The browser wakes the page for nothing else: it
+// sleeps until one of its input events comes (a key, the mouse, a touch, one
+// of the page's buttons, the page hidden), or a frame's time while a gamepad,
+// which the browser only lets be read, is plugged in.
+void restWhileWaiting();
 
 // The moments at which a scripted player hands the game its inputs, rather
 // than by the clock, so that no speed of machine can put a press before its

@@ -21,7 +21,7 @@ int pollUntilEvent(int (*poll)(SDL_Event*), SDL_Event* event) {
         // after a sleep: a recorded wait then lasts what the game took.
         if (poll(event)) break;
         lookForGamepad();
-        SDL_Delay(2);
+        restWhileWaiting();
     }
     return 1;
 }
