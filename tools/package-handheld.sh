@@ -23,7 +23,7 @@ device_libraries=(libc.so.6 libm.so.6 libdl.so.2 libpthread.so.0 ld-linux-aarch6
     libSDL2-2.0.so.0)
 
 tools/install-packages.sh package-handheld clang lld binutils-aarch64-linux-gnu qemu-user qemu-user-static \
-    debootstrap patchelf python3 zip unzip \
+    debootstrap patchelf python3 zip unzip xvfb x11-apps \
     dpkg-dev debian-archive-keyring cmake pkg-config make
 mkdir -p "$build"
 tools/handheld/make-sysroot.sh "$build"
@@ -49,12 +49,17 @@ cp tools/handheld/holdtheline.gptk tools/handheld/gameinfo.xml "$folder/"
 
 # The libraries: what the game links, and what those link, that the device
 # does not have, taken from the sysroot and stripped.
+is_device_library() {
+    local known
+    for known in "${device_libraries[@]}"; do [ "$known" = "$1" ] && return 0; done
+    return 1
+}
 needed() { aarch64-linux-gnu-objdump -p "$1" | awk '$1 == "NEEDED" { print $2 }'; }
 queue=($(needed "$folder/holdtheline"))
 while [ ${#queue[@]} -gt 0 ]; do
     name=${queue[0]}
     queue=("${queue[@]:1}")
-    printf '%s\n' "${device_libraries[@]}" | grep -qxF "$name" && continue
+    is_device_library "$name" && continue
     [ -e "$libs/$name" ] && continue
     path=""
     for dir in "$lib" "$sysroot/lib/$machine-linux-gnu"; do
@@ -89,6 +94,8 @@ awk 'NR == 1 { print; print "# For a handheld: full screen at the largest whole 
 # start of a recorded game, shown at 2x as on a 640 x 480 screen.
 (cd "$scratch" && run "$OLDPWD/$build/game/web_reference_frames" "$scratch" "$OLDPWD/tests/data/mission1.htlgame")
 python3 tools/handheld/ppm-to-png.py 2 "$scratch/title.ppm" "$folder/screenshot.png"
+# The package's screen test compares the device's screen with it.
+cp "$scratch/title.ppm" "$build/title.ppm"
 
 
 # Each library's licence: the copyright file of the Debian package it came

@@ -54,3 +54,13 @@ device_run() {
         exec chroot "$root" "$@"
     ' device-run "$root" "$@"
 }
+
+# Ends (TERM) the processes chrooted in ROOT whose command line holds TEXT.
+device_stop() {
+    local root=$1 text=$2 process
+    for process in /proc/[0-9]*; do
+        [ "$(readlink "$process/root" 2>/dev/null)" = "$root" ] || continue
+        tr '\0' ' ' <"$process/cmdline" 2>/dev/null | grep -qF -- "$text" && kill -TERM "${process#/proc/}" 2>/dev/null
+    done
+    return 0
+}

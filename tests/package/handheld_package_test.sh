@@ -27,8 +27,12 @@ device_binfmt || exit 1
 # What the test brings into the root lives in /test; the port's folders are
 # made anew each run; the rest of the root stays as it was made.
 test_files=$root/test
-cleanup() { rm -rf "$test_files" "$root/roms" "$root/mnt/SD card" "$root/opt/system"; }
+cleanup() {
+    device_stop "$root" "/holdtheline/holdtheline"
+    rm -rf "$test_files" "$root/roms" "$root/mnt/SD card"
+}
 trap cleanup EXIT
+trap "exit 143" TERM INT
 cleanup
 mkdir -p "$test_files/games"
 cp "${games[@]}" "$test_files/games/"

@@ -22,16 +22,17 @@ def read_xwd(path):
     fields = struct.unpack(">25I", data[:100])
     header_size, width, height = fields[0], fields[4], fields[5]
     byte_order, bits_per_pixel, line_bytes, colours = fields[7], fields[11], fields[12], fields[19]
-    if bits_per_pixel != 32:
-        sys.exit(f"{path}: {bits_per_pixel} bits a pixel, not 32")
+    if bits_per_pixel not in (24, 32):
+        sys.exit(f"{path}: {bits_per_pixel} bits a pixel")
+    size = bits_per_pixel // 8
     start = header_size + colours * 12
-    little = byte_order == 0
+    # Blue, green, red in the low three bytes, in the file's byte order.
+    order = (2, 1, 0) if byte_order == 0 else (size - 3, size - 2, size - 1)
     pixels = []
     for y in range(height):
-        row = data[start + y * line_bytes:start + y * line_bytes + width * 4]
-        for x in range(width):
-            b0, b1, b2, b3 = row[x * 4:x * 4 + 4]
-            pixels.append((b2, b1, b0) if little else (b1, b2, b3))
+        row = data[start + y * line_bytes:start + y * line_bytes + width * size]
+        reds, greens, blues = (row[i::size] for i in order)
+        pixels.extend(zip(reds, greens, blues))
     return width, height, pixels
 
 
@@ -83,12 +84,24 @@ def problems(screen_path, title_path):
 
 def whole_scale(width, height, pixels, title, x0, y0, w, h, scale):
     black = stored((0, 0, 0))
+
+    def expected(x, y):
+        inside = x0 <= x < x0 + w and y0 <= y < y0 + h
+        return title[((y - y0) // scale) * WIDTH + (x - x0) // scale] if inside else black
+
+    # SDL2 before 2.0.16 stretches in software one screen pixel late (the
+    # first row and column of the picture take one more, the last one
+    # fewer): a pixel may be the one its left or upper neighbour should be,
+    # inside the picture.
     wrong = 0
     for y in range(height):
         for x in range(width):
+            colour = stored(pixels[y * width + x])
+            if colour == expected(x, y):
+                continue
             inside = x0 <= x < x0 + w and y0 <= y < y0 + h
-            want = title[((y - y0) // scale) * WIDTH + (x - x0) // scale] if inside else black
-            wrong += stored(pixels[y * width + x]) != want
+            wrong += not inside or colour not in (expected(max(x - 1, x0), y), expected(x, max(y - 1, y0)),
+                                                  expected(max(x - 1, x0), max(y - 1, y0)))
     if wrong:
         return [f"{wrong} of the {width} x {height} screen's pixels are not the title frame at {scale}x,"
                 f" centred at {x0},{y0}, black around"]
