@@ -1,6 +1,6 @@
 # Installing the desktop build as Debian games are installed:
 #   cmake --install build --prefix P   the game, its data, menu entry, icons,
-#                                       AppStream data, man page and README
+#                                       AppStream data, man page, README and docs
 #   cpack -G DEB (in build/)            a .deb whose dependencies come from
 #                                       the libraries the game links
 # Debian names the documentation folder after the package.
@@ -20,6 +20,8 @@ install(FILES data/desktop/${APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR
 install(FILES data/desktop/${APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES data/desktop/holdtheline.6 DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 install(FILES README.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
+# The README's links lead into docs/, kept beside it.
+install(DIRECTORY docs/ DESTINATION ${CMAKE_INSTALL_DOCDIR}/docs)
 foreach(size 16 32 48 64 128 256)
   install(FILES data/icons/holdtheline-${size}.png
           DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps

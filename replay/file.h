@@ -1,71 +1,14 @@
-// The recorded game's file: its bytes, read and written. Nothing here touches
-// the game or a device, so the fuzz target can feed it anything.
-//
-//   header   "HTLGAME" 0x1a, format version (u16), the game's version (u8
-//            length and its characters), the seed (u32)
-//   records  one tag byte, then its fields; counts are unsigned LEB128
-//   trailer  'Z', totalScore, score (i32), frames, passes, state checksum
-//            (u32), CRC-32 of every byte before it (u32)
-// Fixed-width numbers are little-endian.
+// The recorded game's file read and written (its layouts are in
+// replay/records.h). Nothing here touches the game or a device, so the fuzz
+// target can feed it anything.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 
+#include "replay/records.h"
+
 namespace replay {
-
-constexpr unsigned char magic[8] = {'H', 'T', 'L', 'G', 'A', 'M', 'E', 0x1a};
-constexpr uint16_t formatVersion = 1;
-constexpr int gameVersionSize = 32;
-// Every this many mission frames the game's state checksum is recorded, so a
-// playback that goes astray can say where.
-constexpr uint32_t checkpointInterval = 32;
-// The longest record, trailer included, in bytes.
-constexpr int longestRecord = 25;
-// Console buttons and event types a record may name.
-constexpr int buttonLimit = 32;
-
-// 1 when a held record's mask holds the button down, else 0.
-constexpr int maskHolds(uint32_t mask, int button) {
-    return button >= 0 && button < buttonLimit && (mask >> button & 1u) ? 1 : 0;
-}
-
-enum class Tag : unsigned char {
-    event = 'E',        // taken by a pass: key = the pass
-    waitedEvent = 'W',  // taken by a screen that waited for it: key = the pass, value = ms waited
-    held = 'H',         // buttons held from this frame on: key = the frame, value = the mask
-    touch = 'T',        // the pen sample from this read on: key = the read
-    touchDevice = 'O',  // the touch panel opened: type = 0 none, 1 a panel
-    pointer = 'P',      // the mouse's move the crosshair took: key = the frame, point = x, y
-    checkpoint = 'C',   // key = the frame, value = the state checksum
-    quit = 'Q',         // a quit request in this pass: key = the pass
-    trailer = 'Z',
-};
-
-struct Record {
-    Tag tag;
-    uint32_t key;
-    unsigned char type;    // event: 1 down, 0 up; touch device: its kind
-    unsigned char button;  // event: the console button
-    uint32_t value;
-    uint16_t pen[3];    // touch: pressure, x, y
-    uint16_t point[2];  // pointer: x, y in screen pixels
-};
-
-struct Trailer {
-    int32_t totalScore;
-    int32_t score;
-    uint32_t frames;
-    uint32_t passes;
-    uint32_t checksum;
-};
-
-struct Header {
-    uint16_t version;
-    char gameVersion[gameVersionSize + 1];
-    uint32_t seed;
-    size_t recordsStart;  // offset of the first record
-};
 
 enum class Problem { none, notARecording, newerVersion, truncated, damaged, noTrailer };
 
@@ -79,6 +22,7 @@ struct Contents {
     uint32_t lastPass;    // the last pass any event or quit record names
 };
 
+// Reading (fileReader.cpp).
 Contents checkRecording(const unsigned char* data, size_t size);
 
 // One sentence for the player.
@@ -88,13 +32,10 @@ const char* describe(Problem problem);
 // at bytes that are not a whole, well-formed record.
 bool readRecord(const unsigned char* data, size_t size, size_t& offset, Record& record);
 
-// Writing: each returns the number of bytes put at `out`.
+// Writing (fileWriter.cpp): each returns the number of bytes put at `out`.
 size_t encodeHeader(unsigned char* out, const char* gameVersion, uint32_t seed);  // out: 48 bytes
 size_t encodeRecord(const Record& record, unsigned char* out);                   // out: longestRecord
 // The trailer, whose CRC continues `crc` (the CRC of every byte before it).
 size_t encodeTrailer(const Trailer& trailer, uint32_t crc, unsigned char* out);
-
-// CRC-32 (IEEE), continued from `crc` (0 to start).
-uint32_t crc32(uint32_t crc, const unsigned char* data, size_t size);
 
 }  // namespace replay

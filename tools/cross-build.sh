@@ -35,6 +35,8 @@ packages=(
     "crossbuild-essential-$arch" qemu-user
     "libsdl1.2-compat-dev:$arch" "libsdl-image1.2-dev:$arch" "libsdl-mixer1.2:$arch" "libsdl-ttf2.0-dev:$arch"
     "libgtest-dev:$arch" "libbenchmark-dev:$arch"
+    # the picture generator's compression, which the reproduction test runs
+    "zlib1g-dev:$arch"
 )
 
 if [ "$(id -u)" -eq 0 ]; then

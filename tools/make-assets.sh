@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Regenerates every asset of the game from the generators in tools/:
-#   assets/images/*.png   tools/artgen (C++, needs only the compiler)
-#   data/icons/*.png      tools/artgen --icons, the desktop icon at each size
+#   assets/images/*.png   tools/artgen (C++ and zlib)
+#   data/icons/*.png      tools/artgen --icons, the desktop icon at each size;
+#                         the zlib that compressed both is noted in
+#                         tools/artgen/made-with-zlib.txt
 #   assets/sounds/*.wav   tools/soundgen (C++, needs only the compiler)
 #   data/music/pista2.ogg soundgen's music PCM, encoded by oggenc (vorbis-tools)
 #   data/comic.ttf        Comic Neue (fonts-comic-neue), converted by fontforge
@@ -12,19 +14,11 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
 
-generatorPackages=(cmake g++ vorbis-tools fontforge python3-fontforge fonts-comic-neue)
-missing=()
-for p in "${generatorPackages[@]}"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-    echo "make-assets: installing ${missing[*]}"
-    sudo=""; [ "$(id -u)" -eq 0 ] || sudo=sudo
-    $sudo apt-get update -q
-    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q "${missing[@]}"
-fi
+tools/install-packages.sh make-assets cmake g++ zlib1g-dev vorbis-tools fontforge python3-fontforge fonts-comic-neue
 
-build="$root/build/tools"
+# A folder of its own: build/ is the game's, whose tools/ folder holds the
+# generators built with the game.
+build="$root/build-assets"
 cmake -S tools/artgen -B "$build/artgen" -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$build/artgen" -j2 >/dev/null
 cmake -S tools/soundgen -B "$build/soundgen" -DCMAKE_BUILD_TYPE=Release >/dev/null
@@ -33,6 +27,9 @@ cmake --build "$build/soundgen" -j2 >/dev/null
 "$build/artgen/artgen" assets/images
 mkdir -p data/icons
 "$build/artgen/artgen" --icons data/icons
+# Another zlib may pack the same pixels otherwise: the reproduction test
+# compares bytes only when its zlib is this one.
+"$build/artgen/artgen" --zlib-version > tools/artgen/made-with-zlib.txt
 
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT

@@ -22,6 +22,7 @@ expected=(
     share/metainfo/io.github.holdtheline.HoldTheLine.metainfo.xml
     share/man/man6/holdtheline.6
     share/doc/holdtheline/README.md
+    share/doc/holdtheline/docs/architecture.md
 )
 for size in 16 32 48 64 128 256; do expected+=("share/icons/hicolor/${size}x${size}/apps/holdtheline.png"); done
 for file in "${expected[@]}"; do [ -s "$prefix/$file" ] || fail "$file was not installed"; done

@@ -1,5 +1,8 @@
-# Runs a generator twice into scratch folders and checks that both runs
-# give the same bytes as the committed assets.
+# Runs a generator twice into scratch folders: both runs must give the same
+# bytes, and what they make must be the committed assets. Pictures made with
+# the zlib the committed ones were made with (tools/artgen/made-with-zlib.txt)
+# must match them byte for byte; with another zlib, which may pack the same
+# pixels otherwise, their decoded pixels must match (SAME_PICTURES).
 if(KIND STREQUAL "artgen")
   set(committed ${SOURCE_DIR}/assets/images)
   set(pattern "*.png")
@@ -17,6 +20,21 @@ list(LENGTH expected count)
 if(count EQUAL 0)
   message(FATAL_ERROR "no committed assets in ${committed}")
 endif()
+list(SORT expected)
+
+set(byBytes ON)
+if(pattern STREQUAL "*.png")
+  execute_process(COMMAND ${GENERATOR} --zlib-version OUTPUT_VARIABLE zlib
+                  OUTPUT_STRIP_TRAILING_WHITESPACE RESULT_VARIABLE status)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "${GENERATOR} --zlib-version failed with ${status}")
+  endif()
+  file(STRINGS ${SOURCE_DIR}/tools/artgen/made-with-zlib.txt madeWith LIMIT_COUNT 1)
+  if(NOT zlib STREQUAL madeWith)
+    set(byBytes OFF)
+    message(STATUS "zlib ${zlib} here, ${madeWith} for the committed pictures: comparing their pixels")
+  endif()
+endif()
 
 foreach(run first second)
   set(out ${WORK_DIR}/${run})
@@ -28,16 +46,30 @@ foreach(run first second)
   endif()
   file(GLOB made RELATIVE ${out} ${out}/${pattern})
   list(SORT made)
-  list(SORT expected)
   if(NOT made STREQUAL expected)
     message(FATAL_ERROR "${KIND} made [${made}] but the repository has [${expected}]")
   endif()
-  foreach(name ${expected})
-    execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${out}/${name} ${committed}/${name}
-                    RESULT_VARIABLE differs)
-    if(NOT differs EQUAL 0)
-      message(FATAL_ERROR "${name}: the ${run} run of ${KIND} differs from the committed file; run tools/make-assets.sh")
-    endif()
-  endforeach()
 endforeach()
-message(STATUS "${count} files reproduced exactly, twice")
+
+foreach(name ${expected})
+  execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${WORK_DIR}/first/${name} ${WORK_DIR}/second/${name}
+                  RESULT_VARIABLE differs)
+  if(NOT differs EQUAL 0)
+    message(FATAL_ERROR "${name}: two runs of ${KIND} gave different bytes")
+  endif()
+  if(byBytes)
+    execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${WORK_DIR}/first/${name} ${committed}/${name}
+                    RESULT_VARIABLE differs)
+  else()
+    execute_process(COMMAND ${SAME_PICTURES} ${WORK_DIR}/first/${name} ${committed}/${name}
+                    RESULT_VARIABLE differs)
+  endif()
+  if(NOT differs EQUAL 0)
+    message(FATAL_ERROR "${name}: ${KIND} no longer makes the committed file; run tools/make-assets.sh")
+  endif()
+endforeach()
+if(byBytes)
+  message(STATUS "${count} files reproduced exactly, twice")
+else()
+  message(STATUS "${count} pictures reproduced pixel for pixel, twice the same bytes")
+endif()

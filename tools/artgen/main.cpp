@@ -2,6 +2,9 @@
 //   artgen OUTDIR            the images, named as the game's asset table names them
 //   artgen OUTDIR --preview  also NAME.x3.png, three times enlarged, for looking at
 //   artgen --icons OUTDIR    the game's icon, holdtheline-SIZE.png at each size
+//   artgen --zlib-version    the version of the zlib that compresses them
+#include <zlib.h>
+
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -55,6 +58,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: %s OUTDIR [--preview]\n", argv[0]);
         return 2;
     }
+    if (std::strcmp(argv[1], "--zlib-version") == 0) return std::printf("%s\n", zlibVersion()) > 0 ? 0 : 1;
     if (std::strcmp(argv[1], "--icons") == 0) return argc > 2 ? writeIcons(argv[2]) : 2;
     const std::string dir = argv[1];
     const bool preview = argc > 2 && std::strcmp(argv[2], "--preview") == 0;

@@ -1,9 +1,13 @@
-// A small PNG writer: 8-bit RGB, no filtering, the image data kept in
-// "stored" deflate blocks. That needs no compression library, so the
-// generator builds wherever the game does, and the output is byte-for-byte
-// reproducible.
+// A small PNG writer: 8-bit RGB, each row filtered as libpng's writer would
+// choose, the image data deflated by zlib at a fixed level. The same zlib
+// gives the same bytes on every run; another version of zlib may give other
+// bytes for the same pixels, which is why the reproduction test compares the
+// decoded pixels when the committed files were made with another zlib.
+#include <zlib.h>
+
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 
 #include "canvas.h"
@@ -45,28 +49,86 @@ void putChunk(std::vector<uint8_t>& out, const char* type, const std::vector<uin
     putBigEndian32(out, crc32(out, typeStart));
 }
 
-// zlib stream of stored blocks (each at most 65535 bytes) with its Adler-32.
-std::vector<uint8_t> zlibStored(const std::vector<uint8_t>& raw) {
-    std::vector<uint8_t> z{0x78, 0x01};
-    size_t pos = 0;
-    do {
-        size_t len = std::min<size_t>(65535, raw.size() - pos);
-        bool last = pos + len == raw.size();
-        z.push_back(last ? 1 : 0);
-        z.push_back(static_cast<uint8_t>(len));
-        z.push_back(static_cast<uint8_t>(len >> 8));
-        z.push_back(static_cast<uint8_t>(~len));
-        z.push_back(static_cast<uint8_t>(~len >> 8));
-        z.insert(z.end(), raw.begin() + pos, raw.begin() + pos + len);
-        pos += len;
-    } while (pos < raw.size());
-    uint32_t a = 1, b = 0;
-    for (uint8_t byte : raw) {
-        a = (a + byte) % 65521;
-        b = (b + a) % 65521;
+// The strongest of zlib's levels: the pictures are made once and read at
+// every start of the game.
+constexpr int compressionLevel = 9;
+
+enum Filter : uint8_t { none = 0, sub = 1, up = 2, average = 3, paeth = 4 };
+constexpr std::array<Filter, 5> filters{none, sub, up, average, paeth};
+constexpr int bytesPerPixel = 3;
+
+uint8_t paethPredictor(int left, int above, int aboveLeft) {
+    const int estimate = left + above - aboveLeft;
+    const int toLeft = std::abs(estimate - left), toAbove = std::abs(estimate - above),
+              toAboveLeft = std::abs(estimate - aboveLeft);
+    if (toLeft <= toAbove && toLeft <= toAboveLeft) return static_cast<uint8_t>(left);
+    return static_cast<uint8_t>(toAbove <= toAboveLeft ? above : aboveLeft);
+}
+
+// One row's bytes as `filter` turns them, against the row above (zeros for
+// the first row).
+std::vector<uint8_t> filterRow(Filter filter, const std::vector<uint8_t>& row, const std::vector<uint8_t>& above) {
+    std::vector<uint8_t> out(row.size());
+    for (size_t i = 0; i < row.size(); ++i) {
+        const int left = i >= bytesPerPixel ? row[i - bytesPerPixel] : 0;
+        const int aboveLeft = i >= bytesPerPixel ? above[i - bytesPerPixel] : 0;
+        int predicted = 0;
+        switch (filter) {
+            case none: predicted = 0; break;
+            case sub: predicted = left; break;
+            case up: predicted = above[i]; break;
+            case average: predicted = (left + above[i]) / 2; break;
+            case paeth: predicted = paethPredictor(left, above[i], aboveLeft); break;
+        }
+        out[i] = static_cast<uint8_t>(row[i] - predicted);
     }
-    putBigEndian32(z, (b << 16) | a);
-    return z;
+    return out;
+}
+
+// libpng's measure of a filtered row: the bytes taken as signed, summed by
+// size. The smallest usually deflates best.
+uint64_t rowCost(const std::vector<uint8_t>& filtered) {
+    uint64_t cost = 0;
+    for (uint8_t byte : filtered) cost += static_cast<uint64_t>(std::abs(static_cast<int8_t>(byte)));
+    return cost;
+}
+
+// Every row with its filter byte in front, each with the filter that costs
+// least (the first of equals).
+std::vector<uint8_t> filteredRows(const Canvas& canvas) {
+    const size_t rowBytes = static_cast<size_t>(canvas.width()) * bytesPerPixel;
+    std::vector<uint8_t> out, above(rowBytes, 0), row(rowBytes);
+    out.reserve((rowBytes + 1) * static_cast<size_t>(canvas.height()));
+    for (int y = 0; y < canvas.height(); ++y) {
+        for (int x = 0; x < canvas.width(); ++x) {
+            const Rgb c = canvas.get(x, y);
+            row[static_cast<size_t>(x) * bytesPerPixel] = c.r;
+            row[static_cast<size_t>(x) * bytesPerPixel + 1] = c.g;
+            row[static_cast<size_t>(x) * bytesPerPixel + 2] = c.b;
+        }
+        Filter best = none;
+        std::vector<uint8_t> bestBytes = filterRow(none, row, above);
+        for (Filter filter : filters) {
+            std::vector<uint8_t> bytes = filterRow(filter, row, above);
+            if (rowCost(bytes) < rowCost(bestBytes)) {
+                best = filter;
+                bestBytes = std::move(bytes);
+            }
+        }
+        out.push_back(best);
+        out.insert(out.end(), bestBytes.begin(), bestBytes.end());
+        above = row;
+    }
+    return out;
+}
+
+// The zlib stream of the image data; empty when zlib fails.
+std::vector<uint8_t> deflated(const std::vector<uint8_t>& raw) {
+    uLongf size = compressBound(static_cast<uLong>(raw.size()));
+    std::vector<uint8_t> out(size);
+    if (compress2(out.data(), &size, raw.data(), static_cast<uLong>(raw.size()), compressionLevel) != Z_OK) return {};
+    out.resize(size);
+    return out;
 }
 
 }  // namespace
@@ -84,16 +146,10 @@ bool writePng(const Canvas& canvas, const std::string& path, const Rgb* key) {
                 }
             }
     }
-    std::vector<uint8_t> raw;
-    raw.reserve(static_cast<size_t>(canvas.width() * 3 + 1) * canvas.height());
-    for (int y = 0; y < canvas.height(); ++y) {
-        raw.push_back(0);  // filter type: none
-        for (int x = 0; x < canvas.width(); ++x) {
-            Rgb c = canvas.get(x, y);
-            raw.push_back(c.r);
-            raw.push_back(c.g);
-            raw.push_back(c.b);
-        }
+    const std::vector<uint8_t> imageData = deflated(filteredRows(canvas));
+    if (imageData.empty()) {
+        std::fprintf(stderr, "%s: zlib could not compress the picture\n", path.c_str());
+        return false;
     }
     std::vector<uint8_t> out{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     std::vector<uint8_t> header;
@@ -101,7 +157,7 @@ bool writePng(const Canvas& canvas, const std::string& path, const Rgb* key) {
     putBigEndian32(header, static_cast<uint32_t>(canvas.height()));
     header.insert(header.end(), {8, 2, 0, 0, 0});  // 8-bit, truecolour, no interlace
     putChunk(out, "IHDR", header);
-    putChunk(out, "IDAT", zlibStored(raw));
+    putChunk(out, "IDAT", imageData);
     putChunk(out, "IEND", {});
     std::ofstream file(path, std::ios::binary);
     file.write(reinterpret_cast<const char*>(out.data()), static_cast<std::streamsize>(out.size()));

@@ -1,13 +1,11 @@
+// Reading a recorded game's file: every byte checked before the game sees
+// any of it, so that a file cut short, damaged or of another kind is told
+// apart and never played.
 #include "replay/file.h"
-
-#include <cstring>
-#include <initializer_list>
 
 namespace replay {
 
 namespace {
-
-constexpr size_t trailerSize = 1 + 6 * 4;
 
 // Reads bytes off the front of the file, failing once past its end.
 struct Cursor {
@@ -46,27 +44,6 @@ struct Cursor {
         return 0;
     }
 };
-
-unsigned char* putFixed(unsigned char* out, uint32_t value, int bytes) {
-    for (int i = 0; i < bytes; ++i) *out++ = static_cast<unsigned char>(value >> (8 * i));
-    return out;
-}
-
-unsigned char* putCount(unsigned char* out, uint32_t value) {
-    do {
-        const unsigned char low = value & 0x7f;
-        value >>= 7;
-        *out++ = static_cast<unsigned char>(value ? low | 0x80 : low);
-    } while (value);
-    return out;
-}
-
-bool knownTag(unsigned char tag) {
-    for (Tag t : {Tag::event, Tag::waitedEvent, Tag::held, Tag::touch, Tag::touchDevice, Tag::pointer,
-                  Tag::checkpoint, Tag::quit})
-        if (tag == static_cast<unsigned char>(t)) return true;
-    return false;
-}
 
 bool readEvent(Cursor& in, Record& record) {
     record.key = in.count();
@@ -164,7 +141,7 @@ bool readRecord(const unsigned char* data, size_t size, size_t& offset, Record& 
     Cursor in{data, size, offset, true};
     record = Record{};
     const unsigned char tag = in.byte();
-    if (!in.ok || !knownTag(tag)) return false;
+    if (!in.ok || !isRecordTag(tag)) return false;
     record.tag = static_cast<Tag>(tag);
     if (!readFields(in, record) || !in.ok) return false;
     offset = in.offset;
@@ -204,7 +181,7 @@ Contents checkRecording(const unsigned char* data, size_t size) {
         const unsigned char tag = rest.byte();
         Record partial{};
         partial.tag = static_cast<Tag>(tag);
-        const bool cutShort = knownTag(tag) && (readFields(rest, partial), rest.ranOut);
+        const bool cutShort = isRecordTag(tag) && (readFields(rest, partial), rest.ranOut);
         contents.problem = cutShort ? Problem::truncated : Problem::damaged;
         return contents;
     }
@@ -228,82 +205,6 @@ const char* describe(Problem problem) {
             return "ends without its closing record: the game was cut short while it was recorded";
     }
     return "cannot be read";
-}
-
-size_t encodeHeader(unsigned char* out, const char* gameVersion, uint32_t seed) {
-    unsigned char* at = out;
-    std::memcpy(at, magic, sizeof magic);
-    at += sizeof magic;
-    at = putFixed(at, formatVersion, 2);
-    size_t length = std::strlen(gameVersion);
-    if (length > gameVersionSize) length = gameVersionSize;
-    *at++ = static_cast<unsigned char>(length);
-    std::memcpy(at, gameVersion, length);
-    at += length;
-    at = putFixed(at, seed, 4);
-    return static_cast<size_t>(at - out);
-}
-
-size_t encodeRecord(const Record& record, unsigned char* out) {
-    unsigned char* at = out;
-    *at++ = static_cast<unsigned char>(record.tag);
-    switch (record.tag) {
-        case Tag::event:
-        case Tag::waitedEvent:
-            at = putCount(at, record.key);
-            *at++ = record.type;
-            *at++ = record.button;
-            if (record.tag == Tag::waitedEvent) at = putCount(at, record.value);
-            break;
-        case Tag::held:
-            at = putCount(at, record.key);
-            at = putCount(at, record.value);
-            break;
-        case Tag::touch:
-            at = putCount(at, record.key);
-            for (uint16_t field : record.pen) at = putFixed(at, field, 2);
-            break;
-        case Tag::touchDevice:
-            *at++ = record.type;
-            break;
-        case Tag::pointer:
-            at = putCount(at, record.key);
-            for (uint16_t field : record.point) at = putFixed(at, field, 2);
-            break;
-        case Tag::checkpoint:
-            at = putCount(at, record.key);
-            at = putFixed(at, record.value, 4);
-            break;
-        case Tag::quit:
-            at = putCount(at, record.key);
-            break;
-        case Tag::trailer:
-            return 0;
-    }
-    return static_cast<size_t>(at - out);
-}
-
-size_t encodeTrailer(const Trailer& trailer, uint32_t crc, unsigned char* out) {
-    unsigned char* at = out;
-    *at++ = static_cast<unsigned char>(Tag::trailer);
-    at = putFixed(at, static_cast<uint32_t>(trailer.totalScore), 4);
-    at = putFixed(at, static_cast<uint32_t>(trailer.score), 4);
-    at = putFixed(at, trailer.frames, 4);
-    at = putFixed(at, trailer.passes, 4);
-    at = putFixed(at, trailer.checksum, 4);
-    const uint32_t whole = crc32(crc, out, static_cast<size_t>(at - out));
-    at = putFixed(at, whole, 4);
-    static_assert(trailerSize <= longestRecord);
-    return static_cast<size_t>(at - out);
-}
-
-uint32_t crc32(uint32_t crc, const unsigned char* data, size_t size) {
-    crc = ~crc;
-    for (size_t i = 0; i < size; ++i) {
-        crc ^= data[i];
-        for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
-    }
-    return ~crc;
 }
 
 }  // namespace replay
