@@ -101,18 +101,30 @@ title_and_quit() {
     [ ! -s "$test_files/said" ] || fail "the game said: $(cat "$test_files/said")"
 }
 
-# The four test games, as fast as they go, to their recorded ends; the
-# first with the disk audio driver, whose file must hold more than silence.
+# The four test games, as fast as they go, to their recorded ends, two at
+# a time; the first with the disk audio driver, whose file must hold more
+# than silence.
 test_games() {
-    local script=$1 folder=$2 game said
+    local script=$1 folder=$2 game name running=()
     rm -f "$test_files/sound.raw"
     for game in "${games[@]}"; do
-        game=$(basename "$game")
+        name=$(basename "$game")
         local audio=dummy
-        [ "$game" = mission1.htlgame ] && audio=disk
-        said=$(audio=$audio launch "$script" "$folder" --timedemo "/test/games/$game" 2>&1) ||
-            fail "$game did not play to its end: $said"
-        grep -q "^timedemo /test/games/$game: [0-9]* frames in" <<<"$said" || fail "$game played back to: $said"
+        [ "$name" = mission1.htlgame ] && audio=disk
+        { audio=$audio launch "$script" "$folder" --timedemo "/test/games/$name" >"$test_files/$name.said" 2>&1 &&
+            echo 0 || echo $?; } >"$test_files/$name.status" &
+        running+=($!)
+        if [ ${#running[@]} -ge 2 ]; then
+            wait "${running[0]}"
+            running=("${running[@]:1}")
+        fi
+    done
+    wait
+    for game in "${games[@]}"; do
+        name=$(basename "$game")
+        [ "$(cat "$test_files/$name.status")" = 0 ] || fail "$name did not play to its end: $(cat "$test_files/$name.said")"
+        grep -q "^timedemo /test/games/$name: [0-9]* frames in" "$test_files/$name.said" ||
+            fail "$name played back to: $(cat "$test_files/$name.said")"
     done
     [ -s "$test_files/sound.raw" ] || fail "the disk audio driver wrote nothing"
     [ -n "$(tr -d '\0' <"$test_files/sound.raw" | head -c 64)" ] || fail "the mission's sound is silence"
