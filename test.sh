@@ -48,6 +48,7 @@ if [ "${1:-}" = "--arm64" ]; then
     if [ $# -eq 0 ]; then
         tools/package-handheld.sh arm64
         tests/package/handheld_package_test.sh build-arm64-port/holdtheline.zip build-arm64-port/device-root
+        tests/package/screen_picture_test.py
         tests/package/handheld_screen_test.sh build-arm64-port/holdtheline.zip build-arm64-port/device-root \
             build-arm64-port/title.ppm
     fi

@@ -44,7 +44,7 @@ mkdir -p "$libs" "$folder/data/music" "$folder/licenses" "$folder/conf"
 aarch64-linux-gnu-strip -o "$folder/holdtheline" "$build/game/holdtheline"
 cp data/comic.ttf data/comic.ttf.LICENSE.txt "$folder/data/"
 cp data/music/pista2.ogg "$folder/data/music/"
-install -m 755 "tools/handheld/Hold the Line.sh" "$port/Hold the Line.sh"
+install -m 755 tools/handheld/launch.sh "$port/Hold the Line.sh"
 cp tools/handheld/holdtheline.gptk tools/handheld/gameinfo.xml "$folder/"
 
 # The libraries: what the game links, and what those link, that the device
