@@ -47,6 +47,7 @@ if [ "${1:-}" = "--arm64" ]; then
     # as a device starts it; a run of chosen tests leaves it out.
     if [ $# -eq 0 ]; then
         tools/package-handheld.sh arm64
+        tests/package/port_limits_test.sh build-arm64-port/holdtheline.zip build-arm64-port/sysroot
         tests/package/handheld_package_test.sh build-arm64-port/holdtheline.zip build-arm64-port/device-root
         tests/package/screen_picture_test.py
         tests/package/handheld_screen_test.sh build-arm64-port/holdtheline.zip build-arm64-port/device-root \

@@ -14,11 +14,7 @@ cd "$(dirname "$0")/.."
 [ "${1:-}" = arm64 ] || { echo "usage: tools/package-handheld.sh arm64" >&2; exit 2; }
 machine=aarch64
 build=build-arm64-port
-# The newest versions a file may ask for: ArkOS has glibc 2.30; bullseye's
-# libstdc++ (GCC 10) is GLIBCXX 3.4.28.
-glibc_limit=2.30
-glibcxx_limit=3.4.28
-# What the device has, and which is never shipped: SDL2 is the device's own.
+# What every device has, never shipped: SDL2 is the device's own.
 device_libraries=(libc.so.6 libm.so.6 libdl.so.2 libpthread.so.0 ld-linux-aarch64.so.1 libgcc_s.so.1 libstdc++.so.6
     libSDL2-2.0.so.0)
 
@@ -114,27 +110,12 @@ for name in "${shipped[@]}"; do
     cp "$sysroot/usr/share/doc/$package/copyright" "$folder/licenses/$package.copyright"
 done
 
-# The limits, measured over every ELF file: the versions each asks for (its
-# version references, what the loader checks) and what it links.
-elves=("$folder/holdtheline" "$libs"/*)
-asked() {
-    for file in "${elves[@]}"; do aarch64-linux-gnu-objdump -p -T "$file"; done |
-        { grep -o "$1_[0-9.]*" || true; } | sed "s/$1_//" | sort -uV | tail -n 1
-}
-glibc=$(asked GLIBC)
-glibcxx=$(asked GLIBCXX)
-newer() { [ -n "$1" ] && [ "$(printf '%s\n' "$1" "$2" | sort -V | tail -n 1)" != "$2" ]; }
-if newer "$glibc" "$glibc_limit" || newer "$glibcxx" "$glibcxx_limit"; then
-    echo "package-handheld: the package asks for glibc $glibc and GLIBCXX ${glibcxx:-none}, past $glibc_limit and $glibcxx_limit:" >&2
-    for file in "${elves[@]}"; do
-        echo "  ${file#"$folder/"}: $(aarch64-linux-gnu-objdump -p -T "$file" | grep -o 'GLIBC\(XX\)\?_[0-9.]*' | sort -uV | tr '\n' ' ')" >&2
-    done
-    exit 1
-fi
-[ ! -e "$libs/libSDL2-2.0.so.0" ] || { echo "package-handheld: libSDL2 must never be shipped" >&2; exit 1; }
-device=$(for file in "${elves[@]}"; do needed "$file"; done | sort -u | grep -vxF -f <(printf '%s\n' "${shipped[@]}"))
-outside=$(grep -vxF -f <(printf '%s\n' "${device_libraries[@]}") <<<"$device" || true)
-[ -z "$outside" ] || { echo "package-handheld: the package links what neither it nor the device has: $outside" >&2; exit 1; }
+# The limits: glibc 2.30, GLIBCXX 3.4.28, nothing linked but the port's own
+# libraries and the device's.
+measured=$(tools/handheld/check-port.sh "$folder")
+glibc=$(sed -n 1p <<<"$measured")
+glibcxx=$(sed -n 2p <<<"$measured")
+device=$(sed 1,2d <<<"$measured")
 
 fill() {
     local text
@@ -155,4 +136,4 @@ rm -f "$build"/holdtheline*.zip
 zipfile=$(realpath "$build")/holdtheline.zip
 find "$port" -exec touch -h -d '2000-01-01 00:00:00 UTC' {} +
 (cd "$port" && find . -mindepth 1 | sed 's|^\./||' | LC_ALL=C sort | TZ=UTC zip -q -X -9 "$zipfile" -@)
-echo "package-handheld: $zipfile ($(du -k "$zipfile" | cut -f1) kB; $version; needs glibc $glibc, GLIBCXX ${glibcxx:-none})"
+echo "package-handheld: $zipfile ($(du -k "$zipfile" | cut -f1) kB; $version; needs glibc $glibc, GLIBCXX $glibcxx)"
