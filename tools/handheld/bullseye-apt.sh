@@ -16,10 +16,11 @@ keyring=/usr/share/keyrings/debian-archive-keyring.gpg
 
 mkdir -p "$state/lists/partial" "$state/cache/archives/partial" "$state/preferences.d" "$state/conf.d"
 touch "$state/status"
-# sdl12-compat came to Debian after bullseye: its source is bookworm's, built
-# here against bullseye's libraries like the others.
+# sdl12-compat came to Debian after bullseye: it is bookworm's, asked for
+# by name (PACKAGE/bookworm); bullseye's packages come first otherwise.
 cat >"$state/sources.list" <<LIST
 deb [arch=arm64 signed-by=$keyring] $mirror bullseye main
+deb [arch=arm64 signed-by=$keyring] $mirror bookworm main
 deb-src [signed-by=$keyring] $mirror bullseye main
 deb-src [signed-by=$keyring] $mirror bookworm main
 LIST

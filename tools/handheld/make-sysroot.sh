@@ -11,7 +11,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 folder=$(realpath -m "$1")
 sysroot=$folder/sysroot
 stamp=$sysroot/.made-by
-recipe=$(sha256sum "$here/make-sysroot.sh" "$here/drop-version-need.py" | sha256sum | cut -d' ' -f1)
+recipe=$(sha256sum "$here/make-sysroot.sh" "$here/bullseye-apt.sh" "$here/drop-version-need.py" | sha256sum | cut -d' ' -f1)
 [ "$(cat "$stamp" 2>/dev/null)" = "$recipe" ] && exit 0
 
 apt_bullseye() { "$here/bullseye-apt.sh" "$folder/apt" "$@"; }
@@ -28,9 +28,8 @@ rm -rf "$sysroot" "$folder/debs" "$folder/sources"
 mkdir -p "$sysroot" "$folder/debs/bullseye" "$folder/debs/bookworm" "$folder/sources"
 apt_bullseye update >/dev/null
 (cd "$folder/debs/bullseye" && apt_bullseye download "${packages[@]}" >/dev/null)
-# sdl12-compat is the build machine's Debian's (bookworm), the SDL 1.2 API
-# the desktop build is made with.
-(cd "$folder/debs/bookworm" && apt-get -q download libsdl1.2-compat:arm64 libsdl1.2-compat-dev:arm64 >/dev/null)
+# sdl12-compat is bookworm's, the SDL 1.2 API the desktop build is made with.
+(cd "$folder/debs/bookworm" && apt_bullseye download libsdl1.2-compat/bookworm libsdl1.2-compat-dev/bookworm >/dev/null)
 for deb in "$folder"/debs/*/*.deb; do dpkg-deb -x "$deb" "$sysroot"; done
 # Links that name a file of the machine (/lib/...) name the sysroot's.
 find "$sysroot" -type l -lname '/*' -print0 | while IFS= read -r -d '' link; do
@@ -51,8 +50,10 @@ python3 "$here/drop-version-need.py" "$lib/libSDL-1.2.so.0" libc.so.6 GLIBC_2.34
 # SDL_mixer from Debian's source package (its patches applied), with the
 # sources its configure script picks for WAV and Ogg Vorbis music and
 # nothing else: no MOD, MIDI, FLAC or MP3 library to carry.
+# apt checked the files against the archive's signed index; dpkg-source's
+# word that it lacks the uploader's key is left unsaid.
 (cd "$folder/sources" && apt_bullseye source --download-only sdl-mixer1.2/bookworm >/dev/null &&
-    dpkg-source -x sdl-mixer1.2_*.dsc mixer >/dev/null)
+    dpkg-source -x sdl-mixer1.2_*.dsc mixer >/dev/null 2>&1)
 mixer=$folder/sources/mixer
 (cd "$mixer" && clang --target=aarch64-linux-gnu --sysroot="$sysroot" -O2 -g0 -fPIC -shared -fuse-ld=lld \
     -Wl,--as-needed -Wl,-soname,libSDL_mixer-1.2.so.0 -D_GNU_SOURCE=1 -D_REENTRANT -DWAV_MUSIC -DOGG_MUSIC \
