@@ -22,6 +22,9 @@ tools/install-packages.sh package-handheld clang lld binutils-aarch64-linux-gnu 
     debootstrap patchelf python3 zip unzip xvfb x11-apps \
     dpkg-dev debian-archive-keyring cmake pkg-config make
 mkdir -p "$build"
+# One package build at a time in the folder.
+exec 9>"$build/.lock"
+flock 9
 tools/handheld/make-sysroot.sh "$build"
 tools/handheld/make-device-root.sh "$build"
 sysroot=$(realpath "$build/sysroot")
