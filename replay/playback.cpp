@@ -219,7 +219,9 @@ void playFrame() {
         if (upcoming.tag == Tag::held) {
             heldMask = upcoming.value;
         } else if (currentSummary().checksum == upcoming.value) {
-            lastMatchingFrame = frames;
+            // A state back in line after a difference does not undo it: the
+            // message names the last match before the first difference.
+            if (!differed) lastMatchingFrame = frames;
         } else if (!differed) {
             differed = true;
             firstDifferentFrame = frames;

@@ -24,12 +24,15 @@ std::string settingsPath();
 // Reads the file at `path` into the settings, the key table and the pad
 // table, starting from the defaults. A missing file gives the defaults; each
 // bad line prints one warning naming its line and leaves that setting at its
-// default. False when the file exists but cannot be read.
+// default. Only a regular file of a bounded size is read: anything else in
+// its place (a folder, a pipe, a device, a file it may not read, a loop of
+// links) prints one line with the reason, gives the defaults and returns false.
 bool readSettings(const std::string& path, Settings& into, KeyTable& keys, PadButtonTable& pad);
 
 // The same from the file's text: the warnings come back instead of being
 // printed, one for each bad line, in the file's line order. Each line stands
-// on its own; no key and no pad control is left standing for two buttons.
+// on its own; no key and no pad control is left standing for two buttons,
+// and no button is left without a key or a pad control.
 struct SettingsWarning {
     int line;  // from 1
     std::string what;

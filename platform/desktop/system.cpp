@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "platform/desktop/settings.h"
+#include "platform/desktop/videoDriver.h"
 #include "platform/platform.h"
 
 namespace {
@@ -30,6 +31,7 @@ void quietenSoundLibrary() {
 void initPlatform() {
     quietenSoundLibrary();
     readSettings(settingsPath(), settings, keyButtons, padButtons);
+    keepToDisplaysThatShow();
     // sdl12-compat smooths its scaled picture unless told otherwise; the
     // game's pixel art is meant to be seen crisp.
     setenv("SDL12COMPAT_SCALE_METHOD", "nearest", 0);

@@ -23,12 +23,14 @@ constexpr int longestGameName = 255;
 char gameName[longestGameName + 1];
 
 // The value of the address's query parameter `name`, into `out`: its length
-// in bytes, or -1 when the address has no such parameter.
+// in bytes, -1 when the address has no such parameter, or -2 when it has it
+// more than once (which one would be meant cannot be told).
 EM_JS(int, readAddressParameter, (const char* name, char* out, int size), {
-    var value = new URLSearchParams(location.search).get(UTF8ToString(name));
-    if (value === null) return -1;
-    stringToUTF8(value, out, size);
-    return lengthBytesUTF8(value);
+    var values = new URLSearchParams(location.search).getAll(UTF8ToString(name));
+    if (values.length === 0) return -1;
+    if (values.length > 1) return -2;
+    stringToUTF8(values[0], out, size);
+    return lengthBytesUTF8(values[0]);
 });
 
 // Fetches the file `name` from beside the page into the working folder, and
@@ -79,8 +81,8 @@ int handleCommandLine(int, char**, RecordedGameRequest* recorded) {
     const AddressOption* chosen = nullptr;
     for (const AddressOption& option : addressOptions) {
         const int length = readAddressParameter(option.name, gameName, sizeof gameName);
-        if (length < 0) continue;
-        if (chosen) return refuse("only one recorded game at a time");
+        if (length == -1) continue;
+        if (chosen || length == -2) return refuse("only one recorded game at a time");
         chosen = &option;
         if (length == 0) return refuse("a recorded game's file name is missing");
         if (length > longestGameName || !isPlainFileName(gameName)) {

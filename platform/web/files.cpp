@@ -16,30 +16,51 @@ namespace {
 constexpr const char* savedFolder = "/saved";
 
 // Mounts the kept folder and waits (the game's code is suspended meanwhile)
-// until the browser hands its files back. From then on the folder is written
-// back to the browser's storage once a second when it changed, and when the
-// page is left.
-EM_ASYNC_JS(void, mountSavedFolder, (const char* folder), {
+// until the browser hands its files back: 1 then, and from then on the folder
+// is written back to the browser's storage once a second when it changed, and
+// when the page is left. 0 when the browser keeps nothing for the page (no
+// IndexedDB at all, as in some locked-down or old browsers, or one that
+// refuses it), after saying why once: the folder is then the program's memory
+// alone, and a stored best that could not be read back is never written over.
+EM_ASYNC_JS(int, mountSavedFolder, (const char* folder), {
     var path = UTF8ToString(folder);
     FS.mkdir(path);
+    function tell(text) {
+        console.error('holdtheline: ' + text);
+        if (Module['showLine']) Module['showLine']('holdtheline: ' + text);
+    }
+    if (typeof indexedDB === 'undefined' || !indexedDB) {
+        tell('the best score cannot be kept in this browser (it has no IndexedDB); the game plays without it');
+        return 0;
+    }
     FS.mount(IDBFS, {}, path);
-    await new Promise(function(resolve) {
-        FS.syncfs(true, function(error) {
-            if (error) console.warn('holdtheline: the saved best score could not be read back', error);
-            resolve();
-        });
+    var problem = await new Promise(function(resolve) {
+        try {
+            FS.syncfs(true, resolve);
+        } catch (error) {
+            resolve(error);
+        }
     });
-    var writing = false;
+    if (problem) {
+        FS.unmount(path);
+        tell('the best score cannot be kept in this browser (' + problem + '); the game plays without it');
+        return 0;
+    }
+    var writing = false, given = false, timer = 0;
     function writeBack() {
-        if (writing) return;
+        if (writing || given) return;
         writing = true;
         FS.syncfs(false, function(error) {
             writing = false;
-            if (error) console.warn('holdtheline: the best score could not be kept', error);
+            if (!error || given) return;
+            given = true;
+            clearInterval(timer);
+            tell('the best score could not be kept in this browser (' + error + '); it is no longer saved');
         });
     }
-    setInterval(writeBack, 1000);
+    timer = setInterval(writeBack, 1000);
     window.addEventListener('pagehide', writeBack);
+    return 1;
 });
 
 }  // namespace

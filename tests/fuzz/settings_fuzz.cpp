@@ -1,7 +1,7 @@
 // The desktop player's settings file: whatever its bytes, the reader gives a
 // scale of 0 to 4, a volume of -1 to 128, key and pad tables whose every
 // entry is a real binding or empty with no key and no pad control standing
-// for two buttons, one warning at most per line, in the file's line order,
+// for two buttons and no button without a key, one warning at most per line, in the file's line order,
 // one for every line that cannot be a setting, and the same again when the
 // same text is read twice.
 #include <SDL.h>
@@ -56,6 +56,12 @@ void checkKeys(const KeyTable& keys) {
         for (size_t j = i + 1; j < keys.size(); ++j)
             fuzzing::check(keys[j].first != keys[i].first, "no key in the table twice");
     }
+    for (const KeyBinding& given : defaultKeyButtons)
+        fuzzing::check(std::any_of(keys.begin(), keys.end(),
+                                   [&given](const KeyBinding& binding) {
+                                       return binding.first != SDLK_UNKNOWN && binding.second == given.second;
+                                   }),
+                       "no button left without a key");
 }
 
 // The pad table keeps its buttons, in their order; only the controls change.

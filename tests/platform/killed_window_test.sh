@@ -37,13 +37,18 @@ echo "X server on $DISPLAY"
 # ends through _exit here, so no leak check runs that the fast one would
 # weaken.
 gameAsan="${ASAN_OPTIONS:-}${ASAN_OPTIONS:+:}fast_unwind_on_malloc=1"
+# The game's window, the newest of its name: SDL may replace its first window
+# with another while it sets up its renderer (slowly under an emulator, on a
+# busy machine), even after the first was found.
+currentWindow() { timeout 10 xdotool search --name "^Hold the Line$" 2>/dev/null | tail -n 1; }
+
 startGame() {
     (cd "$scratch" && { env -u SDL_VIDEODRIVER ASAN_OPTIONS="$gameAsan" XDG_DATA_HOME="$scratch/data" XDG_CONFIG_HOME="$scratch/config" SDL_AUDIODRIVER=dummy timeout -k 5 90 "${emulator[@]}" "$game" --record "$recording" 2>"$scratch/said" && echo 0 || echo $?; } >"$scratch/status") &
     game_run=$!
     window=""
     # A busy machine may take a while to start the game; look up to 300 times.
     for _ in $(seq 300); do
-        window=$(timeout 5 xdotool search --name "^Hold the Line$" 2>/dev/null | head -n 1) && [ -n "$window" ] && break
+        window=$(currentWindow) && [ -n "$window" ] && break
         sleep 0.1
     done
 }
@@ -60,7 +65,20 @@ if [ -z "$window" ]; then
     startGame
 fi
 [ -n "$window" ] || fail "the game's window never showed (status $(cat "$scratch/status" 2>/dev/null)): $(cat "$scratch/said")"
-timeout 5 xdotool windowfocus --sync "$window" || fail "xdotool could not give the window the keyboard"
+
+# Gives the game's current window the keyboard, looking it up again for as
+# long as the one found is replaced before it could take it.
+focusWindow() {
+    for _ in $(seq 50); do
+        window=$(currentWindow) || true
+        if [ -n "$window" ] && timeout 5 xdotool windowfocus --sync "$window" 2>/dev/null &&
+            [ "$(timeout 5 xdotool getwindowfocus 2>/dev/null)" = "$window" ]; then
+            return 0
+        fi
+        sleep 0.2
+    done
+    fail "xdotool could not give the window the keyboard"
+}
 
 recorded() { stat -c %s "$recording" 2>/dev/null || echo 0; }
 
@@ -80,13 +98,42 @@ waitForRecord() {
     fail "the game took no input from $1 bytes on (the recording has $(recorded))"
 }
 
-# A key held until the game took it (its press is in the recording), then let go.
+# Until the game took a press (the recording grew from `size`): 0, or 1 as
+# soon as another window took the place of the one that had the keyboard,
+# which loses the press. Looks up to 600 times.
+waitForPress() {
+    local size=$1 tries now
+    for tries in $(seq 600); do
+        [ "$(recorded)" -gt "$size" ] && return 0
+        if [ $((tries % 10)) -eq 0 ]; then
+            # Nothing found is a look-up too slow to answer, not a new window.
+            now=$(currentWindow) || true
+            [ -n "$now" ] && [ "$now" != "$window" ] && return 1
+        fi
+        sleep 0.1
+    done
+    fail "the game took no input from $size bytes on (the recording has $(recorded))"
+}
+
+# A key held until the game took it (its press is in the recording), then
+# let go; pressed again on the new window when the old one went first.
 pressKey() {
     local size
     size=$(recorded)
-    timeout 5 xdotool keydown "$1" || fail "xdotool could not press $1"
-    waitForRecord "$size" 1
-    timeout 5 xdotool keyup "$1" || fail "xdotool could not let go of $1"
+    for _ in $(seq 5); do
+        focusWindow
+        timeout 5 xdotool keydown "$1" || fail "xdotool could not press $1"
+        if waitForPress "$size"; then
+            timeout 5 xdotool keyup "$1" || fail "xdotool could not let go of $1"
+            return 0
+        fi
+        timeout 5 xdotool keyup "$1" || true
+        # Taken after all, just as the window was looked up.
+        sleep 0.5
+        [ "$(recorded)" -gt "$size" ] && return 0
+        echo "the window was replaced before it took $1; pressing it again"
+    done
+    fail "the game's window was replaced five times while $1 was pressed"
 }
 
 # The title menu waits once it moved its cursor down and back up.
@@ -99,21 +146,38 @@ if [ "$where" = mission ]; then
     waitForRecord "$(recorded)" 2
 fi
 
-# SDL may have replaced its first window with another while it set up its
-# renderer (slowly under an emulator): the window is looked up again now.
-window=$(timeout 5 xdotool search --name "^Hold the Line$" 2>/dev/null | head -n 1) || true
-[ -n "$window" ] || fail "the game's window is gone"
+# The window taken is the one there now, looked up again should it have
+# been replaced since.
 case "$how" in
-    kill) timeout 5 xdotool windowkill "$window" || fail "xdotool could not kill the window" ;;
-    close) timeout 5 xdotool windowclose "$window" || fail "xdotool could not destroy the window" ;;
+    kill) action=windowkill ;;
+    close) action=windowclose ;;
     *) fail "unknown way to take the window: $how" ;;
 esac
+# A look-up that found nothing (xdotool slow to answer on a loaded machine)
+# is tried again too.
+taken=""
+for _ in $(seq 10); do
+    window=$(currentWindow) || true
+    if [ -n "$window" ] && timeout 5 xdotool "$action" "$window" 2>/dev/null; then
+        taken=yes
+        break
+    fi
+    sleep 0.5
+done
+[ -n "$taken" ] || fail "xdotool could not take the window away ($how, window '$window', game status" \
+    "$(cat "$scratch/status" 2>/dev/null)): $(cat "$scratch/said")"
 echo "took window $window away ($how) on the $where"
 wait "$game_run"
 status=$(cat "$scratch/status")
 [ "$status" -eq 1 ] || fail "the game ended with status $status: $(cat "$scratch/said")"
-[ "$(cat "$scratch/said")" = "holdtheline: the display connection was lost; the game ends" ] ||
+# When the X server is too slow to take SDL's first connection (an emulator
+# on a loaded machine), SDL tries its Wayland driver, whose library complains
+# on stderr, before the window opens at SDL's next try: that complaint is the
+# library's, not the game's, and the only other line allowed.
+waylandComplaint="error: XDG_RUNTIME_DIR is invalid or not set in the environment."
+[ "$(grep -vxF "$waylandComplaint" "$scratch/said")" = "holdtheline: the display connection was lost; the game ends" ] ||
     fail "the game said: $(cat "$scratch/said")"
+grep -qxF "$waylandComplaint" "$scratch/said" && echo "(SDL tried Wayland once: the first X connection failed)"
 echo "the game ended with status 1 and one line"
 
 # What was played is kept whole: the recording has its end and plays back

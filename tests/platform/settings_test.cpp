@@ -159,7 +159,12 @@ INSTANTIATE_TEST_SUITE_P(
         WarningsCase{"APadControlGivenTwice", "[pad]\nfire = 2\nartillery = 2\nstart = 0\n",
                      {"line 3: pad button 2 is already given to fire on line 2"}},
         WarningsCase{"APadControlThatIsAnotherButtonsDefault", "[pad]\nstart = 3\nfire = 1\n",
-                     {"line 3: pad button 1 is artillery's unless [pad] gives artillery another"}}),
+                     {"line 3: pad button 1 is artillery's unless [pad] gives artillery another"}},
+        WarningsCase{"KeysThatLeaveAnotherButtonWithNone", "[keys]\nfire = b, left alt\n",
+                     {"line 2: artillery would be left with no key unless [keys] gives artillery others"}},
+        WarningsCase{"TwoLinesThatTogetherLeaveAButtonWithNone", "[keys]\nfire = b\nstart = left alt\nup = w\n",
+                     {"line 3: artillery would be left with no key unless [keys] gives artillery others"}},
+        WarningsCase{"AButtonGivenOtherKeysLaterLetsItsOwnGo", "[keys]\nfire = b, left alt\nartillery = a\n", {}}),
     [](const ::testing::TestParamInfo<WarningsCase>& info) { return std::string(info.param.name); });
 
 // Indented settings, comments after a blank and ;, and a byte-order mark all
@@ -205,6 +210,28 @@ TEST_F(SettingsFile, PadControlsAreTradedButNeverShared) {
     ASSERT_EQ(warnings.size(), 1u);
     EXPECT_EQ(warnings[0].line, 2);
     EXPECT_EQ(pad, defaultPadButtons) << "fire keeps A and the artillery B";
+}
+
+// A line that would leave another button without a key gives way: the other
+// button keeps its keys and the line's own button its defaults; the lines
+// that leave every button a key still count.
+TEST_F(SettingsFile, NoButtonIsLeftWithoutAKey) {
+    Settings read;
+    KeyTable keys{};
+    PadButtonTable pad{};
+    EXPECT_EQ(readSettingsText("[keys]\nfire = b\nstart = left alt\nup = w\n", read, keys, pad).size(), 1u);
+    const std::pair<SDLKey, Button> expected[] = {
+        {SDLK_b, buttonX}, {SDLK_LALT, buttonB}, {SDLK_RETURN, buttonStart}, {SDLK_w, buttonUp}};
+    for (const auto& [key, button] : expected) {
+        ASSERT_NE(bound(keys, key), nullptr) << SDL_GetKeyName(key);
+        EXPECT_EQ(*bound(keys, key), button) << SDL_GetKeyName(key);
+    }
+    EXPECT_EQ(bound(keys, SDLK_SPACE), nullptr) << "fire has only the key its line gives";
+    EXPECT_TRUE(readSettingsText("[keys]\nfire = b, left alt\nartillery = a\n", read, keys, pad).empty());
+    ASSERT_NE(bound(keys, SDLK_LALT), nullptr);
+    EXPECT_EQ(*bound(keys, SDLK_LALT), buttonX);
+    ASSERT_NE(bound(keys, SDLK_a), nullptr);
+    EXPECT_EQ(*bound(keys, SDLK_a), buttonB);
 }
 
 // Keys that no button has by default, in an order to hand them out.

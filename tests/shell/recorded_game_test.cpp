@@ -243,6 +243,34 @@ TEST_F(RecordedGameProgram, AGameThatGoesAnotherWayEndsWithStatusThreeNamingTheF
     EXPECT_EQ(matched + replay::checkpointInterval, first);
 }
 
+// One checkpoint's value wrong, the game in line again at the next: the
+// message names that checkpoint and the last one that matched before it, not
+// the last of the game.
+struct FlipTheFourthCheckpoint {
+    uint32_t* flippedAt;
+    mutable int seen = 0;
+    void operator()(replay::Record& record, replay::Trailer&) const {
+        if (record.tag != replay::Tag::checkpoint || ++seen != 4) return;
+        record.value ^= 1;
+        *flippedAt = record.key;
+    }
+    void finish(replay::Trailer&) const {}
+};
+
+TEST_F(RecordedGameProgram, AStateThatComesBackInLineNamesTheMatchBeforeTheDifference) {
+    uint32_t flippedAt = 0;
+    const std::string path = write("flipped.htlgame", rewritten(testGame("mission1"), FlipTheFourthCheckpoint{&flippedAt}));
+    ASSERT_EQ(flippedAt, 4 * replay::checkpointInterval);
+    const GameRun result = run("--timedemo '" + path + "'");
+    EXPECT_EQ(result.status, 3) << result.out << result.said;
+    EXPECT_NE(result.said.find("differs from the recording from frame " + std::to_string(flippedAt) +
+                               " on (it last matched at frame " +
+                               std::to_string(flippedAt - replay::checkpointInterval) + ")"),
+              std::string::npos)
+        << result.said;
+    EXPECT_EQ(std::count(result.said.begin(), result.said.end(), '\n'), 1) << result.said;
+}
+
 // Only the end differs: one number of the trailer is not the one reached.
 // The message names that number alone, with the value reached and the one
 // recorded.

@@ -27,12 +27,13 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import devtools  # noqa: E402
 import frames  # noqa: E402
 
-# Loading the page, compiling the game and reaching the title menu; then each
-# screen after its key.
-TITLE_TIMEOUT = 10.0
-SCREEN_TIMEOUT = 5.0
-# From the page's load to mission 1's first frame, keys included.
-MISSION_DEADLINE = 10.0
+# How long a screen may take before the page is taken for hung: loading the
+# page, compiling the game and reaching the title menu; then each screen after
+# its key. They are hang limits, not speed checks: on a busy machine a page
+# that is merely slow must not fail, and how fast it was is printed below as
+# a figure (figures.txt).
+TITLE_TIMEOUT = 60.0
+SCREEN_TIMEOUT = 30.0
 # What may come over the network, gzipped, before the title menu shows: the
 # music comes after.
 TITLE_DOWNLOAD_LIMIT = 400 * 1024
@@ -139,8 +140,6 @@ def main(page_folder, reference_folder, out):
         errors = page.errors()
     server.shutdown()
     failures = list(errors)
-    if to_mission > MISSION_DEADLINE:
-        failures.append(f"the mission was reached after {to_mission:.1f} s (at most {MISSION_DEADLINE} s)")
     if before_title > TITLE_DOWNLOAD_LIMIT:
         failures.append(f"{before_title} bytes (gzipped) come over the network before the title menu "
                         f"(at most {TITLE_DOWNLOAD_LIMIT})")

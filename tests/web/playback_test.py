@@ -58,6 +58,8 @@ REFUSED = [
     ("play=games%2Fmission1.htlgame",
      "holdtheline: cannot read the recorded game games/mission1.htlgame: only a file beside the page can be played"),
     ("play=mission1.htlgame&timedemo=mission2.htlgame", "holdtheline: only one recorded game at a time"),
+    ("timedemo=mission1.htlgame&timedemo=..%2Fx", "holdtheline: only one recorded game at a time"),
+    ("play=mission1.htlgame&play=mission2.htlgame", "holdtheline: only one recorded game at a time"),
     ("timedemo=", "holdtheline: a recorded game's file name is missing"),
 ]
 

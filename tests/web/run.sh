@@ -23,4 +23,6 @@ failed=0
 /usr/bin/python3 tests/web/playback_test.py build-web/page "$references" build/holdtheline tests/data "$out" || failed=1
 # The same page played as on a phone: touch only, upright and sideways.
 /usr/bin/python3 tests/web/phone_test.py build-web/page "$references" "$out" || failed=1
+# A returning visitor after a new build, and a browser that keeps nothing.
+/usr/bin/python3 tests/web/storage_test.py build-web/page "$references" "$out" || failed=1
 exit $failed

@@ -1,0 +1,47 @@
+// Which of SDL's video drivers the desktop game may open its window with.
+#include <dlfcn.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "platform/desktop/videoDriver.h"
+
+namespace {
+
+// SDL's drivers that show nothing: SDL falls back to the first of them when
+// no display answers, and the game would play on unseen, for ever. They are
+// for tests and tools, which ask for them by name.
+constexpr const char* unseenDrivers[] = {"offscreen", "dummy", "evdev"};
+
+bool unseen(const char* driver) {
+    for (const char* name : unseenDrivers)
+        if (std::strcmp(driver, name) == 0) return true;
+    return false;
+}
+
+// SDL's own drivers in its order of preference, less the unseen ones,
+// separated by commas as SDL_VIDEODRIVER takes them; "" when SDL 2 cannot be
+// asked (the SDL 1.2 library itself has no such fallback).
+std::string seenDrivers() {
+    void* sdl2 = dlopen("libSDL2-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
+    if (!sdl2) return "";
+    using Count = int (*)();
+    using Name = const char* (*)(int);
+    auto count = reinterpret_cast<Count>(dlsym(sdl2, "SDL_GetNumVideoDrivers"));
+    auto name = reinterpret_cast<Name>(dlsym(sdl2, "SDL_GetVideoDriver"));
+    std::string drivers;
+    for (int i = 0; count && name && i < count(); ++i)
+        if (const char* driver = name(i); driver && !unseen(driver)) drivers += (drivers.empty() ? "" : ",") + std::string(driver);
+    dlclose(sdl2);
+    return drivers;
+}
+
+}  // namespace
+
+void keepToDisplaysThatShow() {
+    const char* chosen = std::getenv("SDL_VIDEODRIVER");
+    if (chosen && *chosen) return;
+    const std::string drivers = seenDrivers();
+    if (!drivers.empty()) setenv("SDL_VIDEODRIVER", drivers.c_str(), 1);
+}
