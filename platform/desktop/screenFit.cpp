@@ -72,15 +72,22 @@ void takeScreenWithoutWindowManager(void* sdl2, void* window) {
 // sdl12-compat stretches its picture by a fraction (4/3 on 480 x 320),
 // which makes rows and columns uneven; SDL2's renderer behind it keeps to
 // whole multiples when asked, black around them. Where no multiple above 1
-// fits, a picture a quarter of the screen would be worse than uneven rows.
+// fits the screen, a picture a quarter of it would be worse than uneven
+// rows. The screen decides, not the window: a window is a whole multiple
+// either way, and F11 may take it to full screen later.
 void chooseScaling(void* sdl2, void* window) {
+    struct Rect {
+        int x, y, w, h;
+    } screenArea{};
     auto renderer = find<void* (*)(void*)>(sdl2, "SDL_GetRenderer");
-    auto outputSize = find<int (*)(void*, int*, int*)>(sdl2, "SDL_GetRendererOutputSize");
     auto setWhole = find<int (*)(void*, int)>(sdl2, "SDL_RenderSetIntegerScale");
+    auto displayOf = find<int (*)(void*)>(sdl2, "SDL_GetWindowDisplayIndex");
+    auto bounds = find<int (*)(int, Rect*)>(sdl2, "SDL_GetDisplayBounds");
     void* drawing = renderer ? renderer(window) : nullptr;
-    int width = 0, height = 0;
-    if (!drawing || !outputSize || !setWhole || outputSize(drawing, &width, &height) != 0) return;
-    setWhole(drawing, wholeScaleFits(width, height) ? 1 : 0);
+    if (!drawing || !setWhole || !displayOf || !bounds) return;
+    const int display = displayOf(window);
+    const bool whole = display < 0 || bounds(display, &screenArea) != 0 || wholeScaleFits(screenArea.w, screenArea.h);
+    setWhole(drawing, whole ? 1 : 0);
 }
 
 }  // namespace

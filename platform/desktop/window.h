@@ -13,11 +13,11 @@ int windowScale(int usableWidth, int usableHeight, int chosen);
 // player set SDL12COMPAT_WINDOW_SCALING; the settings' scale wins over the fit.
 void chooseWindowScale(int usableWidth, int usableHeight);
 
-// True when the picture fits the screen (or window) at 2x or more: then it is
-// shown at a whole scale, else at the largest size that fits.
+// True when the picture fits a screen of that size at 2x or more: then full
+// screen shows it at a whole scale, else at the largest size that fits.
 bool wholeScaleFits(int width, int height);
 
 // Once the window opened or went full screen: makes sure a full-screen
 // window has the screen even without a window manager, and scales the
-// picture to what the window has.
+// picture to the screen it is on.
 void fitPictureToScreen();
