@@ -11,7 +11,8 @@
 #   ./test.sh --arm64 [-R ...] the desktop build for aarch64 (today's Linux
 #                              handhelds) and its tests, the recorded test
 #                              games among them, under qemu-user; then its
-#                              handheld package, unpacked and started
+#                              handheld port, built against Debian bullseye,
+#                              unzipped into a bullseye root and played there
 #   ./test.sh --web            only the web build, played in headless chromium
 #                              (installs emscripten and chromium when missing)
 # Without --web the browser test runs after the others when the web build's
@@ -42,11 +43,15 @@ if [ "${1:-}" = "--arm64" ]; then
     tools/cross-build.sh arm64 desktop
     cmake --build build-arm64-desktop -j"$(nproc)"
     cross_ctest build-arm64-desktop "$@"
-    # The package a handheld's player copies, tried as such a player starts
-    # it; a run of chosen tests leaves it out.
+    # The port a handheld's player copies, tried in a minimal aarch64 root
+    # as a device starts it; a run of chosen tests leaves it out.
     if [ $# -eq 0 ]; then
         tools/package-handheld.sh arm64
-        tests/package/handheld_package_test.sh build-arm64-desktop/holdtheline-*-aarch64.tar.gz qemu-aarch64
+        tests/package/port_limits_test.sh build-arm64-port/holdtheline.zip build-arm64-port/sysroot
+        tests/package/handheld_package_test.sh build-arm64-port/holdtheline.zip build-arm64-port/device-root
+        tests/package/screen_picture_test.py
+        tests/package/handheld_screen_test.sh build-arm64-port/holdtheline.zip build-arm64-port/device-root \
+            build-arm64-port/title.ppm
     fi
     exit
 fi

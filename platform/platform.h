@@ -92,8 +92,9 @@ const char* touchCalibrationPath();
 void handOverToLauncher();
 
 // A recorded game the command line names, for replay/ to start: recorded as
-// it is played, watched, or played as fast as it goes.
-enum class RecordedGameUse { none, record, watch, time };
+// it is played, watched, or played as fast as it goes; or (the browser's
+// page) recorded into memory, from which the player may save it.
+enum class RecordedGameUse { none, record, watch, time, keep };
 struct RecordedGameRequest {
     RecordedGameUse use;
     const char* path;

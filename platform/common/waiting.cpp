@@ -17,6 +17,9 @@ void reachMoment(GameMoment moment) {
 int pollUntilEvent(int (*poll)(SDL_Event*), SDL_Event* event) {
     while (!poll(event)) {
         reachMoment(GameMoment::waiting);
+        // What a scripted player handed at the moment is taken at once, not
+        // after a sleep: a recorded wait then lasts what the game took.
+        if (poll(event)) break;
         lookForGamepad();
         restWhileWaiting();
     }

@@ -82,24 +82,6 @@ void watchDisplayConnection() {
     dlclose(xlib);
 }
 
-// In full screen sdl12-compat stretches the picture to the screen by a
-// fraction (4/3 on a 480 x 320 handheld), which makes its rows and columns
-// uneven. SDL2's renderer behind it keeps to whole multiples instead, black
-// around them; a window, always a whole multiple, looks the same either way.
-void keepWholeScale() {
-    void* sdl2 = dlopen("libSDL2-2.0.so.0", RTLD_NOW | RTLD_NOLOAD);
-    if (!sdl2) return;
-    using GetWindow = void* (*)();
-    using GetRenderer = void* (*)(void*);
-    using SetIntegerScale = int (*)(void*, int);
-    auto window = reinterpret_cast<GetWindow>(dlsym(RTLD_DEFAULT, "SDL12COMPAT_GetWindow"));
-    auto renderer = reinterpret_cast<GetRenderer>(dlsym(sdl2, "SDL_GetRenderer"));
-    auto setWhole = reinterpret_cast<SetIntegerScale>(dlsym(sdl2, "SDL_RenderSetIntegerScale"));
-    if (window && renderer && setWhole)
-        if (void* drawing = window() ? renderer(window()) : nullptr) setWhole(drawing, 1);
-    dlclose(sdl2);
-}
-
 }  // namespace
 
 int windowScale(int usableWidth, int usableHeight, int chosen) {
@@ -133,7 +115,7 @@ void prepareWindow() {
 void windowOpened() {
     // Again, should setting up the video mode have put other handlers in.
     watchDisplayConnection();
-    keepWholeScale();
     if (settings.fullScreen)
         if (SDL_Surface* surface = SDL_GetVideoSurface()) SDL_WM_ToggleFullScreen(surface);
+    fitPictureToScreen();
 }

@@ -1,97 +1,173 @@
 #!/usr/bin/env bash
-# The handheld package as a player installs it: unpacked into a fresh folder
-# whose path has spaces, made read-only, and started through its launch
-# script from another folder, as a user other than the folder's owner, under
-# qemu-user. The game must take its libraries and data from the package,
-# reach its title menu, end with status 0 on a quit request and keep
-# nothing but the settings in the player's home.
-#   handheld_package_test.sh TARBALL QEMU
+# The handheld port as a device runs it: unzipped into a minimal aarch64
+# root (Debian bullseye's minbase and its SDL2, glibc 2.31) and started
+# there through its launch script inside a chroot, every program of it run by
+# qemu-user through binfmt_misc, so that no library of this machine can be
+# reached. Once with a stand-in PortMaster (control.txt and what it defines),
+# once on its own from another folder whose path has spaces. Each time the
+# script must reach the title menu and quit with status 0, play the four test
+# games to their recorded ends, and write nothing but conf/ and log.txt; the
+# music of a mission must reach SDL's disk audio driver.
+#   handheld_package_test.sh ZIP DEVICE_ROOT
+# Needs root (chroot, mounts in a namespace of its own) and binfmt_misc.
 set -euo pipefail
-tarball=$(realpath "$1")
-qemu=$2
-scratch=$(mktemp -d /tmp/holdtheline-package-XXXXXX)
-game=""
-cleanup() { [ -n "$game" ] && kill "$game" 2>/dev/null; chmod -R u+w "$scratch"; rm -rf "$scratch"; }
-trap cleanup EXIT
+zip=$(realpath "$1")
+root=$(realpath "$2")
+here=$(cd "$(dirname "$0")" && pwd)
+games=("$here"/../data/mission*.htlgame)
 fail() { echo "FAIL: $*" >&2; exit 1; }
+say() { echo "handheld package: $*"; }
 
-# The tarball holds one folder, and in it what the device needs.
-[ "$(tar -tzf "$tarball" | cut -d/ -f1 | sort -u)" = holdtheline ] || fail "the tarball holds more than holdtheline/"
-card="$scratch/SD card/ports"
-mkdir -p "$card"
-tar -xzf "$tarball" -C "$card"
-package="$card/holdtheline"
-# The SDL 1.2 layer and its libraries ship, and so does libinih when the
-# game links it.
-libraries=(libSDL-1.2.so.0 libSDL_image-1.2.so.0 libSDL_mixer-1.2.so.0 libSDL_ttf-2.0.so.0)
-readelf -d "$package/holdtheline" | grep -qF '[libinih.so.1]' && libraries+=(libinih.so.1)
-for file in holdtheline holdtheline.sh settings.ini INSTALL.txt data/comic.ttf data/music/pista2.ogg \
-    "${libraries[@]/#/lib/}"; do
-    [ -s "$package/$file" ] || fail "the package lacks $file"
-done
-[ -x "$package/holdtheline.sh" ] && [ -x "$package/holdtheline" ] || fail "the game or its script is not executable"
-grep -qx "fullscreen = yes" "$package/settings.ini" || fail "the handheld's settings are not full screen"
-grep -qx "scale = 0" "$package/settings.ini" || fail "the handheld's settings do not take the largest scale"
-! grep -q '^\[keys\]' "$package/settings.ini" || fail "the handheld's settings name keys"
+[ "$(id -u)" -eq 0 ] || fail "the device test needs root for its chroot"
+[ ${#games[@]} -eq 4 ] || fail "expected the four test games in tests/data, found ${#games[@]}"
+# shellcheck source=tests/package/device.sh
+source "$here/device.sh"
+device_binfmt || exit 1
 
-# The glibc the install text names is the newest any file of the package asks
-# for, and no newer than what Debian's SDL 1.2 layer itself asks for.
-newest=$(for file in "$package/holdtheline" "$package"/lib/*; do readelf -W --dyn-syms "$file"; done |
-    grep -o 'GLIBC_[0-9.]*' | sed 's/GLIBC_//' | sort -uV | tail -n 1)
-grep -q "GNU C library $newest or newer" "$package/INSTALL.txt" || fail "INSTALL.txt does not name glibc $newest"
-floor=$(readelf -W --dyn-syms "$package/lib/libSDL-1.2.so.0" | grep -o 'GLIBC_[0-9.]*' | sed 's/GLIBC_//' | sort -uV | tail -n 1)
-[ "$newest" = "$floor" ] || fail "the package needs glibc $newest, more than its SDL 1.2 layer's $floor"
+# What the test brings into the root lives in /test; the port's folders are
+# made anew each run; the rest of the root stays as it was made.
+test_files=$root/test
+cleanup() {
+    device_stop "$root" "/holdtheline/holdtheline"
+    rm -rf "$test_files" "$root/roms" "$root/mnt/SD card"
+}
+trap cleanup EXIT
+trap "exit 143" TERM INT
+cleanup
+mkdir -p "$test_files/games"
+cp "${games[@]}" "$test_files/games/"
+# Starts the game and notes its process, for the quit request.
+cat >"$test_files/note-pid" <<'SH'
+#!/bin/sh
+echo $$ >/test/game.pid
+exec "$@"
+SH
+chmod 755 "$test_files/note-pid"
 
-# As on the device: the game's folder cannot be written, the working folder
-# is some other one, the home is the player's. Root writes anywhere, so the
-# game runs as nobody there.
-chmod -R a-w "$scratch/SD card"
-mkdir "$scratch/home" "$scratch/elsewhere"
-as_player=()
-if [ "$(id -u)" -eq 0 ]; then
-    chown nobody "$scratch/home" "$scratch/elsewhere"
-    chmod a+rx "$scratch"
-    as_player=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
-fi
-recording="$scratch/elsewhere/quit.htlgame"
-(cd "$scratch/elsewhere" && exec env -i PATH="$PATH" HOME="$scratch/home" SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy \
-    HTL_WRAPPER="$qemu -L /" "${as_player[@]}" "../SD card/ports/holdtheline/holdtheline.sh" --record "$recording" \
-    2>"$scratch/said") &
-game=$!
+# PortMaster as its documentation describes it, recording what the port asks
+# of it.
+standin=$root/roms/ports/PortMaster
+mkdir -p "$standin"
+cat >"$standin/control.txt" <<'SH'
+directory="roms"
+controlfolder="/roms/ports/PortMaster"
+ESUDO=""
+GPTOKEYB="$controlfolder/gptokeyb"
+DEVICE_ARCH="aarch64"
+CFW_NAME="StandIn"
+DISPLAY_WIDTH=640
+DISPLAY_HEIGHT=480
+get_controls() {
+    sdl_controllerconfig="03000000de2800000112000001000000,Stand-in pad,a:b1,b:b0,platform:Linux,"
+    echo "get_controls" >>/test/portmaster.log
+}
+pm_platform_helper() { echo "pm_platform_helper $*" >>/test/portmaster.log; }
+pm_finish() { echo "pm_finish" >>/test/portmaster.log; }
+SH
+echo 'echo "mod_StandIn.txt" >>/test/portmaster.log' >"$standin/mod_StandIn.txt"
+cat >"$standin/gptokeyb" <<'SH'
+#!/bin/sh
+echo "gptokeyb $*" >>/test/portmaster.log
+SH
+chmod 755 "$standin/gptokeyb"
 
-# The title menu waits once the recording holds its header (15 bytes and the
-# version) and the touch panel's record, which the start-up writes last.
-version=$(tar -xzOf "$tarball" holdtheline/INSTALL.txt | awk 'NR == 1 { print $4 }')
-started=$((15 + ${#version} + 2))
-for _ in $(seq 1200); do
-    [ "$(stat -c %s "$recording" 2>/dev/null || echo 0)" -ge "$started" ] && break
-    kill -0 "$game" 2>/dev/null || fail "the game ended before its title menu: $(cat "$scratch/said")"
-    sleep 0.1
-done
-[ "$(stat -c %s "$recording" 2>/dev/null || echo 0)" -ge "$started" ] || fail "the game did not reach its title menu in 120 s"
+# Runs the launch script in the device with a bare environment.
+launch() {
+    local script=$1 folder=$2
+    shift 2
+    device_run "$root" /usr/bin/env -i HOME=/root PATH=/usr/sbin:/usr/bin:/sbin:/bin \
+        SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER="${audio:-dummy}" SDL_DISKAUDIOFILE=/test/sound.raw \
+        HTL_WRAPPER="${wrapper:-}" /bin/sh -c 'cd "$1" && shift && exec "$@"' sh "$folder" "$script" "$@"
+}
 
-# Its libraries are the package's, not this machine's.
-maps=$(cat "/proc/$game/maps")
-for library in "${libraries[@]}"; do
-    grep -qF "$package/lib/$library" <<<"$maps" || fail "the game did not load the package's $library"
-done
+# The title menu: its start-up is over once the recording holds its header
+# and the touch panel's record (15 bytes, the version, 2 more); a quit
+# request there ends the game with status 0.
+title_and_quit() {
+    local script=$1 folder=$2 version=$3 status=0
+    local recording=$test_files/quit.htlgame started=$((15 + ${#version} + 2))
+    rm -f "$recording" "$test_files/game.pid"
+    wrapper=/test/note-pid launch "$script" "$folder" --record /test/quit.htlgame >"$test_files/said" 2>&1 &
+    local game=$!
+    for _ in $(seq 3000); do
+        [ "$(stat -c %s "$recording" 2>/dev/null || echo 0)" -ge "$started" ] && break
+        kill -0 "$game" 2>/dev/null || fail "the game ended before its title menu: $(cat "$test_files/said")"
+        sleep 0.1
+    done
+    [ "$(stat -c %s "$recording" 2>/dev/null || echo 0)" -ge "$started" ] || { kill "$game"; fail "no title menu in 300 s"; }
+    kill -TERM "$(cat "$test_files/game.pid")"
+    wait "$game" || status=$?
+    [ "$status" -eq 0 ] || fail "the game ended with status $status on a quit request: $(cat "$test_files/said")"
+    [ ! -s "$test_files/said" ] || fail "the game said: $(cat "$test_files/said")"
+}
 
-kill -TERM "$game"
-status=0
-wait "$game" || status=$?
-game=""
-[ "$status" -eq 0 ] || fail "the game ended with status $status on a quit request: $(cat "$scratch/said")"
-[ ! -s "$scratch/said" ] || fail "the game said: $(cat "$scratch/said")"
+# The four test games, as fast as they go, to their recorded ends, two at
+# a time; the first with the disk audio driver, whose file must hold more
+# than silence.
+test_games() {
+    local script=$1 folder=$2 game name running=()
+    rm -f "$test_files/sound.raw"
+    for game in "${games[@]}"; do
+        name=$(basename "$game")
+        local audio=dummy
+        [ "$name" = mission1.htlgame ] && audio=disk
+        { audio=$audio launch "$script" "$folder" --timedemo "/test/games/$name" >"$test_files/$name.said" 2>&1 &&
+            echo 0 || echo $?; } >"$test_files/$name.status" &
+        running+=($!)
+        if [ ${#running[@]} -ge 2 ]; then
+            wait "${running[0]}"
+            running=("${running[@]:1}")
+        fi
+    done
+    wait
+    for game in "${games[@]}"; do
+        name=$(basename "$game")
+        [ "$(cat "$test_files/$name.status")" = 0 ] || fail "$name did not play to its end: $(cat "$test_files/$name.said")"
+        grep -q "^timedemo /test/games/$name: [0-9]* frames in" "$test_files/$name.said" ||
+            fail "$name played back to: $(cat "$test_files/$name.said")"
+    done
+    [ -s "$test_files/sound.raw" ] || fail "the disk audio driver wrote nothing"
+    [ -n "$(tr -d '\0' <"$test_files/sound.raw" | head -c 64)" ] || fail "the mission's sound is silence"
+}
 
-# It took the quit at its title menu: the recording plays back to the same
-# quit, before any frame of a mission.
-played=$(cd "$scratch/elsewhere" && env HOME="$scratch/home" SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy \
-    HTL_WRAPPER="$qemu -L /" "$package/holdtheline.sh" --timedemo "$recording" 2>&1) || fail "the quit does not play back: $played"
-grep -q ": 0 frames in" <<<"$played" || fail "the recording played back to: $played"
+# Every file of the root but the test's own (/test), the port's conf/ and
+# log.txt: its name, type, size and time; folders by name alone, as adding
+# conf/ or log.txt changes the time of the folder holding them.
+snapshot() {
+    local port=$1
+    (cd "$root" && find . -xdev \( -path ./test -o -path "./${port#/}/holdtheline/conf" \
+        -o -path "./${port#/}/holdtheline/log.txt" \) -prune -o \
+        \( -type d -printf '%p/\n' \) -o -printf '%p %y %s %T@\n' | LC_ALL=C sort)
+}
 
-# The settings went to the player's home, the handheld's own, and nothing
-# else did but the recording.
-cmp -s "$package/settings.ini" "$scratch/home/.config/holdtheline/settings.ini" ||
-    fail "the handheld's settings were not copied to the player's home"
-[ "$(ls -A "$scratch/elsewhere")" = quit.htlgame ] || fail "the game left files in its working folder: $(ls -A "$scratch/elsewhere")"
-echo "the handheld package unpacks, starts from any folder read-only, reaches its title menu and quits with status 0"
+version=$(unzip -p "$zip" holdtheline/INSTALL.txt | awk 'NR == 1 { print $4 }')
+try_port() {
+    local port=$1 folder=$2 how=$3 changed
+    mkdir -p "$root$port"
+    unzip -q "$zip" -d "$root$port"
+    snapshot "$port" >"$test_files/before"
+    title_and_quit "$port/Hold the Line.sh" "$folder" "$version"
+    test_games "$port/Hold the Line.sh" "$folder"
+    changed=$(snapshot "$port" | diff "$test_files/before" - | grep '^[<>]' || true)
+    [ -z "$changed" ] || fail "$how, the game wrote outside conf/ and log.txt: $changed"
+    cmp -s "$root$port/holdtheline/settings.ini" "$root$port/holdtheline/conf/holdtheline/settings.ini" ||
+        fail "$how, the handheld's settings were not put in conf/"
+    [ -s "$root$port/holdtheline/log.txt" ] || fail "$how, log.txt is empty"
+    say "$how: title menu, quit with status 0, the four test games to their ends, music, nothing written but conf/ and log.txt"
+}
+
+# Each of the five starts asks PortMaster for the same, its mod file read.
+try_port /roms/ports /tmp "with PortMaster's control.txt"
+expected="get_controls
+gptokeyb holdtheline -c /roms/ports/holdtheline/holdtheline.gptk
+mod_StandIn.txt
+pm_finish
+pm_platform_helper /roms/ports/holdtheline/holdtheline"
+[ "$(LC_ALL=C sort -u "$test_files/portmaster.log")" = "$expected" ] ||
+    fail "the launch script asked PortMaster for: $(cat "$test_files/portmaster.log")"
+[ "$(grep -c '^pm_finish$' "$test_files/portmaster.log")" -eq 5 ] || fail "pm_finish was not called after each of the five starts"
+[ "$(head -n 2 "$test_files/portmaster.log")" = "mod_StandIn.txt
+get_controls" ] || fail "get_controls was called before the firmware's mod file was read"
+rm -rf "$root/roms"
+try_port "/mnt/SD card/ports" / "on its own"
+[ "$(grep -c '^pm_finish$' "$test_files/portmaster.log")" -eq 5 ] || fail "on its own, the launch script called PortMaster"
