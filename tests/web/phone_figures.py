@@ -21,7 +21,8 @@ mid-range phone at 4x), measured from the page's own counters:
   phone_figures.py PAGE_FOLDER GAMES_FOLDER REFERENCE_FOLDER [RATE ...]
 
 prints the figures at each rate (default 1 4 6), for the tables of the docs;
-tests/web/phone_test.py measures at 4x and fails past the limits.
+tests/web/phone_test.py measures at 4x, fails past the waiting screens' limits and
+tells the goals not met yet.
 """
 import collections
 import functools
