@@ -17,7 +17,10 @@ constexpr int gamepadLookInterval = 30;
 // all their listeners have run, so that the event waits in the game's queue
 // when the game looks.
 EM_JS(void, listenForInput, (), {
-    var types = ['keydown', 'keyup', 'mousedown', 'mouseup', 'touchstart', 'touchend', 'touchcancel',
+    // A click comes after its mouseup or touchend, perhaps in a task of its
+    // own: "Save this game" asks for its copy then, and a waiting screen
+    // must wake to hand it.
+    var types = ['keydown', 'keyup', 'mousedown', 'mouseup', 'click', 'touchstart', 'touchend', 'touchcancel',
                  'pointerdown', 'pointerup', 'pointercancel', 'resize', 'fullscreenchange', 'gamepadconnected',
                  'gamepaddisconnected', 'focus', 'blur'];
     function wake() {
