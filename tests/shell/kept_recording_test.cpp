@@ -63,6 +63,7 @@ void tap(SDLKey key) {
 // fired, copies asked for at frames 40 and 100, START at 120; back on the
 // title menu a copy, then the menu's exit.
 void play(GameMoment moment) {
+    if (moment == GameMoment::pass) return;
     if (moment == GameMoment::waiting) {
         switch (++waitsSeen) {
             case 1: return tap(SDLK_RETURN);
