@@ -14,3 +14,7 @@ bool playingBack() { return false; }
 bool replayIsTimed() { return false; }
 
 int finishReplay(GameEnd) { return 0; }
+
+// Nothing is kept either: a handheld's benchmark of a recorded pass measures
+// the pass alone.
+int keepGameInMemory(size_t) { return -1; }
