@@ -4,7 +4,8 @@
 // every ring record playing. The window is the game's own 320 x 240 unless
 // SDL12COMPAT_WINDOW_SCALING says otherwise (a scaled flip is SDL's work and
 // allocates inside SDL). Instructions per frame: see
-// tools/count-frame-instructions.sh, which runs frame_instructions.
+// tools/count-frame-instructions.sh, which runs frame_instructions. Last, a
+// pass of the busy frame without and with the page's recorder.
 #include <SDL_ttf.h>
 #include <benchmark/benchmark.h>
 
@@ -13,6 +14,9 @@
 #include "allocation_counter.h"
 #include "graphics/text.h"
 #include "scenes.h"
+#include "replay/replay.h"
+#include "replay/start.h"
+#include "shell/gameSummary.h"
 #include "shell/missionLoop.h"
 
 namespace {
@@ -44,10 +48,43 @@ void Mission4CrowdedFrameWithoutText(benchmark::State& state) {
     smallFont = small;
 }
 
+// A whole pass of the busy frame (the events drained, then the frame step),
+// as the page plays it: without a recorder, and with the game recorded into
+// memory as the page records every game. The difference is the recorder's
+// share of a frame; it must allocate nothing either.
+void passes(benchmark::State& state) {
+    missionFrameDelay = 0;
+    startBusyMission4();
+    handleMissionEvents();
+    stepFrame();
+    keepMission4Busy();
+    const uint64_t before = heapAllocations();
+    for (auto _ : state) {
+        handleMissionEvents();
+        stepFrame();
+        keepMission4Busy();
+    }
+    state.counters["allocations_per_frame"] =
+        benchmark::Counter(static_cast<double>(heapAllocations() - before) / static_cast<double>(state.iterations()));
+}
+
+void Mission4BusyPass(benchmark::State& state) { passes(state); }
+
+void Mission4BusyPassRecordedInMemory(benchmark::State& state) {
+    // Its checkpoints summarise the game as the game's own start-up sets up.
+    watchGameState(summariseGame);
+    keepGameInMemory();
+    chooseGameSeed(0);
+    passes(state);
+    finishReplay(GameEnd::menuExit);
+}
+
 BENCHMARK(Mission1QuietFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Mission4BusyFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Mission4CrowdedFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Mission4CrowdedFrameWithoutText)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Mission4BusyPass)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Mission4BusyPassRecordedInMemory)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -22,6 +22,7 @@ target_link_options(holdtheline PRIVATE
   # The page's buttons and the music's arrival call in here; nothing in the
   # game calls them.
   -Wl,--undefined=pressPageButton
+  -Wl,--undefined=saveThisGame
   -Wl,--undefined=loadArrivedMusic
   "SHELL:--shell-file ${WEB_SHELL}"
   "SHELL:--preload-file ${CMAKE_CURRENT_SOURCE_DIR}/data/comic.ttf@/comic.ttf")

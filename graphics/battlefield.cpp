@@ -1,5 +1,7 @@
 #include "graphics/battlefield.h"
 
+#include "platform/platform.h"
+
 namespace {
 
 SDL_Surface* battlefield = nullptr;
@@ -7,10 +9,15 @@ SDL_Surface* battlefield = nullptr;
 const int32_t* composedGround = nullptr;
 const int32_t* composedObjects = nullptr;
 
+// Tile by tile, as drawTile draws them, within one composition of the picture.
 void drawWholeLayer(const Actor& sheet, const TileMap& layer) {
     for (int32_t row = 0; row < layer.rows; ++row)
-        for (int32_t column = 0; column < layer.columns; ++column)
-            drawTile(sheet, battlefield, tileSize * column, tileSize * row, layer.tiles[row * layer.columns + column]);
+        for (int32_t column = 0; column < layer.columns; ++column) {
+            SDL_Rect source;
+            if (!tileOnSheet(sheet, layer.tiles[row * layer.columns + column], source)) continue;
+            SDL_Rect place = {static_cast<Sint16>(tileSize * column), static_cast<Sint16>(tileSize * row), 0, 0};
+            composePicturePart(sheet.image, &source, battlefield, &place);
+        }
 }
 
 bool makePicture(const SDL_PixelFormat& format, int width, int height) {
@@ -30,8 +37,10 @@ void composeBattlefield(const Actor& sheet, const TileMap& ground, const TileMap
     if (!sheet.image || !ground.tiles || !objects.tiles) return;
     if (!makePicture(*sheet.image->format, ground.columns * tileSize, ground.rows * tileSize)) return;
     SDL_FillRect(battlefield, nullptr, 0);
+    beginPictureComposition(battlefield);
     drawWholeLayer(sheet, ground);
     drawWholeLayer(sheet, objects);
+    endPictureComposition(battlefield);
     composedGround = ground.tiles;
     composedObjects = objects.tiles;
 }

@@ -12,13 +12,19 @@ constexpr int visibleRows = 16;
 
 }  // namespace
 
-void drawTile(const Actor& sheet, SDL_Surface* target, int32_t x, int32_t y, int32_t t) {
+bool tileOnSheet(const Actor& sheet, int32_t t, SDL_Rect& source) {
     const int32_t perRow = sheet.frameWidth / tileSize;
     const int32_t sheetRows = sheet.frameHeight / tileSize;
-    if (t >= perRow * sheetRows || t <= 0 || !sheet.image || !target) return;
+    if (t >= perRow * sheetRows || t <= 0 || !sheet.image) return false;
     const int32_t n = t - 1;
-    SDL_Rect source = {static_cast<Sint16>(tileSize * (n % perRow)), static_cast<Sint16>(tileSize * (n / perRow)),
-                       tileSize, tileSize};
+    source = {static_cast<Sint16>(tileSize * (n % perRow)), static_cast<Sint16>(tileSize * (n / perRow)), tileSize,
+              tileSize};
+    return true;
+}
+
+void drawTile(const Actor& sheet, SDL_Surface* target, int32_t x, int32_t y, int32_t t) {
+    SDL_Rect source;
+    if (!target || !tileOnSheet(sheet, t, source)) return;
     SDL_Rect place = {static_cast<Sint16>(x), static_cast<Sint16>(y), 0, 0};
     SDL_BlitSurface(sheet.image, &source, target, &place);
 }

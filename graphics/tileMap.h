@@ -23,6 +23,10 @@ struct TileMap {
 extern std::array<TileMap, assets::missionCount> groundLayer;
 extern std::array<TileMap, assets::missionCount> objectLayer;
 
+// The part of the sheet that shows the tile of value t; false when the value
+// draws nothing (the grid as drawTile reads it).
+bool tileOnSheet(const Actor& sheet, int32_t t, SDL_Rect& source);
+
 // Draws the tile of value t with its top-left corner at a screen position.
 // The sheet's grid is read from its frame size (720 x 160 once a mission is
 // set up): values from 1 below the sheet's cell count draw, others do not.

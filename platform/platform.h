@@ -92,8 +92,9 @@ const char* touchCalibrationPath();
 void handOverToLauncher();
 
 // A recorded game the command line names, for replay/ to start: recorded as
-// it is played, watched, or played as fast as it goes.
-enum class RecordedGameUse { none, record, watch, time };
+// it is played, watched, or played as fast as it goes; or (the browser's
+// page) recorded into memory, from which the player may save it.
+enum class RecordedGameUse { none, record, watch, time, keep };
 struct RecordedGameRequest {
     RecordedGameUse use;
     const char* path;
@@ -138,6 +139,19 @@ std::string oldBestScorePath();
 // component means none). The decoded picture stays the caller's; returns
 // null when it cannot be converted.
 SDL_Surface* preparePicture(SDL_Surface* decoded, int keyRed, int keyGreen, int keyBlue);
+
+// Many parts of pictures drawn onto one off-screen picture at once (the
+// battlefield, at a mission's start): between begin and end, each
+// composePicturePart copies as SDL_BlitSurface does, and the target is not
+// drawn on otherwise. The handheld and a desktop blit. The browser's SDL
+// would read the whole target back from its canvas after every blit onto it,
+// which froze the page for a second as a mission started: there the parts
+// are copied in memory, from pictures made by preparePicture (every pixel
+// opaque or wholly transparent), and the target goes to its canvas once, at
+// the end.
+void beginPictureComposition(SDL_Surface* target);
+void composePicturePart(SDL_Surface* source, SDL_Rect* from, SDL_Surface* target, SDL_Rect* to);
+void endPictureComposition(SDL_Surface* target);
 
 // Before the video mode opens: the window's icon, a crisp scale that fits
 // the desktop (a desktop's window only).

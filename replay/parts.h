@@ -7,6 +7,8 @@
 #include <cstdint>
 
 #include "platform/input.h"
+#include "replay/file.h"
+#include "replay/kept.h"
 #include "replay/replay.h"
 
 // The game's summary as watchGameState set it up (zeros before).
@@ -17,6 +19,20 @@ bool openRecording(const char* path);
 uint32_t startRecording(uint32_t clockSeed);  // writes the header; the seed
 extern const InputLayer recordingLayer;
 int finishRecording(GameEnd end);
+
+// Recording into memory (kept.cpp): the recorder's bytes go there while it
+// keeps them; kept.cpp is told each time the game has taken every input
+// there was, and when the recording was closed.
+void startKeepingInMemory(size_t room);
+bool keepInMemory(const unsigned char* bytes, size_t size);  // false when not kept
+void atWholePass();
+void keptRecordingClosed(const RecordingCopy& end);
+// The recorder's part: the bytes that would close the recording if the
+// player quit now, written to `out` (closingBytesSize), without closing it;
+// or the recording closed that way.
+constexpr size_t closingBytesSize = 2 * replay::longestRecord;
+RecordingCopy closingAsIfQuitNow(unsigned char* out);
+void closeRecordingAsIfQuitNow();
 
 // Playing back: the file read and checked (false, after saying why).
 bool openPlayback(const char* path, bool timed);

@@ -19,7 +19,6 @@ using replay::Tag;
 
 FILE* output = nullptr;
 uint32_t outputCrc = 0;
-void (*inputScript)(ScriptMoment) = nullptr;
 bool seedFixed = false;
 uint32_t fixedSeed = 0;
 
@@ -32,11 +31,14 @@ uint32_t heldMask = 0;  // the console buttons the game sees held this frame
 uint16_t pen[3] = {};   // the last touch sample: pressure, x, y
 
 void write(const unsigned char* bytes, size_t size) {
-    if (!output) return;
-    std::fwrite(bytes, 1, size, output);
+    if (output) {
+        std::fwrite(bytes, 1, size, output);
+        // A game that ends by a crash or a kill keeps what was played.
+        std::fflush(output);
+    } else if (!keepInMemory(bytes, size)) {
+        return;
+    }
     outputCrc = replay::crc32(outputCrc, bytes, size);
-    // A game that ends by a crash or a kill keeps what was played.
-    std::fflush(output);
 }
 
 void writeRecord(const Record& record) {
@@ -72,8 +74,6 @@ uint16_t sampleField(const unsigned char* buffer, int offset) {
 
 }  // namespace
 
-void setInputScript(void (*script)(ScriptMoment)) { inputScript = script; }
-
 void fixRecordingSeed(uint32_t seed) {
     seedFixed = true;
     fixedSeed = seed;
@@ -102,29 +102,26 @@ int recordedPoll(SDL_Event* event) {
         if (event) *event = taken;
         return got;
     }
+    atWholePass();
     ++passes;
-    if (inputScript) inputScript(ScriptMoment::pass);
+    return 0;
+}
+
+// Only button events reach the waiting screens' callers, which drop
+// everything else: the rest is dropped here, unrecorded.
+int pollMachineButton(SDL_Event* event) {
+    while (pollMachineEvent(event))
+        if (isButtonEvent(*event)) return 1;
+    // Nothing is half taken between two looks, so a copy of the recording
+    // asked for while a screen waits is whole.
+    atWholePass();
     return 0;
 }
 
 int recordedWait(SDL_Event* event) {
     const Uint32 start = SDL_GetTicks();
     SDL_Event taken;
-    // Only button events reach the waiting screens' callers, which drop
-    // everything else.
-    for (;;) {
-        if (pollMachineEvent(&taken)) {
-            if (isButtonEvent(taken)) break;
-            continue;
-        }
-        if (inputScript) {
-            inputScript(ScriptMoment::waiting);
-            continue;
-        }
-        reachMoment(GameMoment::waiting);
-        lookForGamepad();
-        SDL_Delay(2);
-    }
+    pollUntilEvent(pollMachineButton, &taken);
     writeEvent(Tag::waitedEvent, taken, SDL_GetTicks() - start);
     if (event) *event = taken;
     return 1;
@@ -148,7 +145,6 @@ void recordFrame() {
         writeRecord(held);
         heldMask = mask;
     }
-    if (inputScript) inputScript(ScriptMoment::frame);
 }
 
 // As the frame's buttons update left them, like a console's polled state.
@@ -196,18 +192,46 @@ bool recordedPointerMove(int* x, int* y) {
 const InputLayer recordingLayer{recordedPoll,       recordedWait,      recordFrame,        recordedHeld,
                                 recordedTouchDevice, recordedTouchRead, recordedPointerMove};
 
-int finishRecording(GameEnd end) {
-    if (end == GameEnd::quit) {
-        Record quit{};
-        quit.tag = Tag::quit;
-        quit.key = passes;
-        writeRecord(quit);
-    }
+namespace {
+
+size_t encodeQuit(unsigned char* out) {
+    Record quit{};
+    quit.tag = Tag::quit;
+    quit.key = passes;
+    return replay::encodeRecord(quit, out);
+}
+
+// The trailer of the game as it stands, its CRC continuing `crc`; `end`
+// takes the numbers it holds.
+size_t encodeTrailerNow(uint32_t crc, unsigned char* out, RecordingCopy& end) {
     const GameSummary summary = currentSummary();
-    unsigned char bytes[replay::longestRecord];
+    end.frames = frames;
+    end.score = summary.score;
+    end.totalScore = summary.totalScore;
     const replay::Trailer trailer{summary.totalScore, summary.score, frames, passes, summary.checksum};
-    write(bytes, replay::encodeTrailer(trailer, outputCrc, bytes));
-    std::fclose(output);
+    return replay::encodeTrailer(trailer, crc, out);
+}
+
+}  // namespace
+
+RecordingCopy closingAsIfQuitNow(unsigned char* out) {
+    RecordingCopy copy{};
+    const size_t quitSize = encodeQuit(out);
+    const size_t trailerSize = encodeTrailerNow(replay::crc32(outputCrc, out, quitSize), out + quitSize, copy);
+    copy.closing = out;
+    copy.closingSize = quitSize + trailerSize;
+    return copy;
+}
+
+void closeRecordingAsIfQuitNow() { finishRecording(GameEnd::quit); }
+
+int finishRecording(GameEnd end) {
+    unsigned char bytes[replay::longestRecord];
+    if (end == GameEnd::quit) write(bytes, encodeQuit(bytes));
+    RecordingCopy closedEnd{};
+    write(bytes, encodeTrailerNow(outputCrc, bytes, closedEnd));
+    if (output) std::fclose(output);
     output = nullptr;
+    keptRecordingClosed(closedEnd);
     return 0;
 }

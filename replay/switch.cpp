@@ -21,6 +21,13 @@ int recordGame(const char* path) {
     return -1;
 }
 
+int keepGameInMemory(size_t room) {
+    startKeepingInMemory(room);
+    mode = Mode::record;
+    setInputLayer(&recordingLayer);
+    return -1;
+}
+
 int playBackGame(const char* path, bool timed) {
     if (!openPlayback(path, timed)) return 2;
     mode = Mode::play;
@@ -36,6 +43,8 @@ int startRecordedGame(const RecordedGameRequest& request) {
             return playBackGame(request.path, false);
         case RecordedGameUse::time:
             return playBackGame(request.path, true);
+        case RecordedGameUse::keep:
+            return keepGameInMemory();
         case RecordedGameUse::none:
             break;
     }

@@ -14,6 +14,7 @@
 #include "platform/platform.h"
 #include "shell/bestScore.h"
 #include "shell/framePace.h"
+#include "shell/hud.h"
 #include "shell/missionLoop.h"
 #include "shell/screenInput.h"
 #include "shell/texts.h"
@@ -108,6 +109,11 @@ void showBriefing(int mission) {
     drawImage(background, 0, 0);
     drawBriefing(mission);
     flipScreen();
+    // The status line's texts are made while the briefing is read rather
+    // than after the press that starts the mission: the first time, every
+    // digit of both fonts is rendered, which a phone's browser takes a
+    // quarter of a second over. The mission's start lays them out again.
+    prepareHud(mission);
     takeButtonPresses(buttonX, [mission] { startMission(mission); });
     freeImage(background);
 }

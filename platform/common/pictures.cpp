@@ -13,3 +13,12 @@ SDL_Surface* preparePicture(SDL_Surface* decoded, int keyRed, int keyGreen, int 
     }
     return picture;
 }
+
+// SDL draws on pictures in memory here: nothing to gather.
+void beginPictureComposition(SDL_Surface*) {}
+
+void composePicturePart(SDL_Surface* source, SDL_Rect* from, SDL_Surface* target, SDL_Rect* to) {
+    SDL_BlitSurface(source, from, target, to);
+}
+
+void endPictureComposition(SDL_Surface*) {}

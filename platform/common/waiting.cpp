@@ -17,8 +17,11 @@ void reachMoment(GameMoment moment) {
 int pollUntilEvent(int (*poll)(SDL_Event*), SDL_Event* event) {
     while (!poll(event)) {
         reachMoment(GameMoment::waiting);
+        // What a scripted player handed at the moment is taken at once, not
+        // after a sleep: a recorded wait then lasts what the game took.
+        if (poll(event)) break;
         lookForGamepad();
-        SDL_Delay(2);
+        restWhileWaiting();
     }
     return 1;
 }

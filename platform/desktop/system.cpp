@@ -8,6 +8,7 @@
 
 #include "platform/desktop/settings.h"
 #include "platform/desktop/videoDriver.h"
+#include "platform/sdl/keyboard.h"
 #include "platform/platform.h"
 
 namespace {
@@ -64,3 +65,5 @@ void handOverToLauncher() {}
 
 // The shell that started the program takes its status.
 int programEnds(int status) { return status; }
+
+bool playerHasKeys() { return true; }

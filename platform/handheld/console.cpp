@@ -7,9 +7,6 @@
 
 #include "platform/platform.h"
 #include "platform/waiting.h"
-#ifdef HTL_TEST_PATHS
-#include "platform/handheld/testHooks.h"
-#endif
 
 namespace {
 
@@ -27,33 +24,20 @@ const char* touchDevicePath() { return consolePath("/dev/touchscreen/wm97xx", "H
 const char* launcherDirectory() { return consolePath("/usr/gp2x", "HTL_LAUNCHER_DIR"); }
 const char* launcherProgram() { return consolePath("/usr/gp2x/gp2xmenu", "HTL_LAUNCHER"); }
 
-#ifdef HTL_TEST_PATHS
-void (*screenWaitHook)() = nullptr;
-void (*frameHook)() = nullptr;
-#endif
-
 }  // namespace
-
-#ifdef HTL_TEST_PATHS
-void setHandheldTestHooks(void (*screenWaits)(), void (*frameRuns)()) {
-    screenWaitHook = screenWaits;
-    frameHook = frameRuns;
-}
-#endif
 
 void initPlatform() {}
 
 // There is no window to close: a quit event reaches the screens like any
 // other event, and each of them drops it. The game ends only through the
 // menu's lower entry.
-int pollEvent(SDL_Event* event) { return SDL_PollEvent(event); }
-
-int waitEvent(SDL_Event* event) {
-#ifdef HTL_TEST_PATHS
-    if (screenWaitHook) screenWaitHook();
-#endif
-    return pollUntilEvent(pollEvent, event);
+int pollEvent(SDL_Event* event) {
+    if (SDL_PollEvent(event)) return 1;
+    reachMoment(GameMoment::pass);
+    return 0;
 }
+
+int waitEvent(SDL_Event* event) { return pollUntilEvent(SDL_PollEvent, event); }
 
 // The console's buttons are built in: there is no pad to plug in.
 void lookForGamepad() {}
@@ -61,9 +45,6 @@ void lookForGamepad() {}
 void updateButtons() {
     reachMoment(GameMoment::frame);
     SDL_JoystickUpdate();
-#ifdef HTL_TEST_PATHS
-    if (frameHook) frameHook();
-#endif
 }
 
 int buttonHeld(SDL_Joystick* joystick, int button) { return SDL_JoystickGetButton(joystick, button); }

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "platform/platform.h"
+#include "platform/sdl/keyboard.h"
 #include "platform/sdl/keymap.h"
 
 namespace {
@@ -49,7 +50,9 @@ std::string keyName(Button button) {
 
 }  // namespace
 
+// A phone's title shows its picture as the handheld's does, with no keys.
 const char* controlsLine() {
+    if (!playerHasKeys()) return nullptr;
     static char line[160];
     std::snprintf(line, sizeof line, "%s:start  Arrows:aim  %s:fire  %s:artillery  %s:pause  F11:full",
                   keyName(buttonStart).c_str(), keyName(buttonX).c_str(), keyName(buttonB).c_str(),

@@ -12,7 +12,11 @@ const InputLayer* layer = nullptr;
 
 void setInputLayer(const InputLayer* inputLayer) { layer = inputLayer; }
 
-int pollEvent(SDL_Event* event) { return layer ? layer->poll(event) : pollMachineEvent(event); }
+int pollEvent(SDL_Event* event) {
+    const int got = layer ? layer->poll(event) : pollMachineEvent(event);
+    if (!got) reachMoment(GameMoment::pass);
+    return got;
+}
 
 int waitEvent(SDL_Event* event) { return layer ? layer->wait(event) : pollUntilEvent(pollMachineEvent, event); }
 

@@ -3,6 +3,8 @@
 // after start-up.
 #pragma once
 
+#include "platform/platform.h"
+
 // Brings back the kept files before the game reads them, and keeps writing
 // them back to the browser's storage from then on.
 void loadSavedFiles();
@@ -17,3 +19,7 @@ bool comesLater(const char* name);
 // Keeps the browser's SDL from handing out a stream that the game would take
 // for none (before anything is loaded).
 void keepStreamZeroTaken();
+
+// The player's own game (the address names no recorded game): recorded into
+// memory, saved by the page's button.
+void keepThePlayersGame(RecordedGameRequest* recorded);

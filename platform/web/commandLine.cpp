@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "platform/platform.h"
+#include "platform/web/browser.h"
 
 namespace {
 
@@ -91,7 +92,10 @@ int handleCommandLine(int, char**, RecordedGameRequest* recorded) {
             return 2;
         }
     }
-    if (!chosen) return -1;
+    if (!chosen) {
+        keepThePlayersGame(recorded);
+        return -1;
+    }
     fetchBesideThePage(gameName);
     *recorded = {chosen->use, gameName};
     return -1;

@@ -17,11 +17,12 @@ constexpr const char* savedFolder = "/saved";
 
 // Mounts the kept folder and waits (the game's code is suspended meanwhile)
 // until the browser hands its files back: 1 then, and from then on the folder
-// is written back to the browser's storage once a second when it changed, and
-// when the page is left. 0 when the browser keeps nothing for the page (no
-// IndexedDB at all, as in some locked-down or old browsers, or one that
-// refuses it), after saying why once: the folder is then the program's memory
-// alone, and a stored best that could not be read back is never written over.
+// is written back to the browser's storage when it changed, looked at once a
+// second and when the page is left. 0 when the browser keeps nothing for the
+// page (no IndexedDB at all, as in some locked-down or old browsers, or one
+// that refuses it), after saying why once: the folder is then the program's
+// memory alone, and a stored best that could not be read back is never
+// written over.
 EM_ASYNC_JS(int, mountSavedFolder, (const char* folder), {
     var path = UTF8ToString(folder);
     FS.mkdir(path);
@@ -46,12 +47,24 @@ EM_ASYNC_JS(int, mountSavedFolder, (const char* folder), {
         tell('the best score cannot be kept in this browser (' + problem + '); the game plays without it');
         return 0;
     }
+    // The folder's names, times and sizes: the browser's storage is only
+    // asked (a transaction each time, which a phone pays for even on a
+    // screen that waits) when they changed since it last took them.
+    function contents() {
+        return FS.readdir(path).map(function(name) {
+            var node = FS.stat(path + '/' + name);
+            return name + ' ' + node.mtime.getTime() + ' ' + node.size;
+        }).join('/');
+    }
+    var kept = contents();
     var writing = false, given = false, timer = 0;
     function writeBack() {
-        if (writing || given) return;
+        var now = contents();
+        if (writing || given || now === kept) return;
         writing = true;
         FS.syncfs(false, function(error) {
             writing = false;
+            if (!error) kept = now;
             if (!error || given) return;
             given = true;
             clearInterval(timer);

@@ -8,6 +8,7 @@
 
 #include "assets/catalogue.h"
 #include "platform/platform.h"
+#include "platform/sdl/keyboard.h"
 #include "platform/web/browser.h"
 
 namespace {
@@ -40,6 +41,8 @@ EM_ASYNC_JS(void, givePageTheFont, (const char* file), {
         console.warn('holdtheline: ' + name + ' could not be used; texts fall back to the browser font', error);
     }
 });
+
+EM_JS(int, pointerIsCoarse, (), { return matchMedia('(pointer: coarse)').matches ? 1 : 0; });
 
 }  // namespace
 
@@ -78,3 +81,6 @@ void handOverToLauncher() {}
 
 // A page has no settings file: the desktop's defaults.
 int startingVolume() { return -1; }
+
+// A phone's finger is a coarse pointer; a keyboard comes with a fine one.
+bool playerHasKeys() { return !pointerIsCoarse(); }

@@ -1,7 +1,9 @@
 // The browser's touch screen as the handheld's touch panel: a finger on the
 // canvas is the pen. Each touch becomes a 16-byte sample as the panel gives
-// them (pen pressure, then x and y), already in the canvas's pixels, and the
-// calibration the game reads maps them one to one. A mission reads the panel
+// them (pen pressure, then x and y), in the panel's own units: those that
+// the panel's built-in calibration, which every build uses when it has no
+// calibration file, turns back into the canvas pixel touched. A game
+// recorded from a phone's taps so plays back the same on a desktop. A mission reads the panel
 // every pass and aims and fires where the finger came down, by the panel's
 // own rules; a screen that waits for a button takes the same touch as a
 // click. Whichever reads the touch first takes it whole: a finger that went
@@ -9,17 +11,44 @@
 // in a mission never reaches the mouse's fire button as well.
 #include <emscripten.h>
 
-#include <cstdio>
+#include <cstdint>
 
+#include "input/touch.h"
 #include "platform/input.h"
 #include "platform/platform.h"
 
 namespace {
 
-// The panel's own calibration: x = (c0 * ax + c2) / c6, y = (c4 * ay + c5) / c6,
-// here the identity, as the samples are in screen pixels already.
+// No calibration file: the built-in one, x = (c0 * ax + c2) / c6 and
+// y = (c4 * ay + c5) / c6, with c6 = 65536 (a shift, toward minus infinity).
 constexpr const char* calibrationFile = "/pointercal";
-constexpr const char* identityCalibration = "65536 0 0 0 65536 0 65536\n";
+constexpr auto& c = builtInCalibration;
+static_assert(c[6] == 65536 && c[0] > 0 && c[4] < 0, "the panel's units below assume this calibration");
+
+constexpr int32_t calibrated(int32_t raw, int32_t scale, int32_t offset) {
+    return static_cast<int32_t>((static_cast<int64_t>(scale) * raw + offset) >> 16);
+}
+
+// The smallest reading that x calibrates from (x grows with the reading)...
+constexpr uint16_t panelX(int32_t x) {
+    return static_cast<uint16_t>((static_cast<int64_t>(x) * 65536 - c[2] + c[0] - 1) / c[0]);
+}
+// ...and the largest for y (which shrinks as the reading grows).
+constexpr uint16_t panelY(int32_t y) { return static_cast<uint16_t>((c[5] - static_cast<int64_t>(y) * 65536) / -c[4]); }
+
+constexpr bool everyPixelComesBack() {
+    for (int32_t x = 0; x < 320; ++x)
+        if (calibrated(panelX(x), c[0], c[2]) != x) return false;
+    for (int32_t y = 0; y < 240; ++y)
+        if (calibrated(panelY(y), c[4], c[5]) != y) return false;
+    return true;
+}
+static_assert(everyPixelComesBack(), "every canvas pixel is a reading the calibration maps back to it");
+
+void putField(unsigned char* buffer, int offset, uint16_t value) {
+    buffer[offset] = static_cast<unsigned char>(value & 0xff);
+    buffer[offset + 1] = static_cast<unsigned char>(value >> 8);
+}
 
 // The first finger down on the canvas is the pen until it lifts; other
 // fingers meanwhile are ignored. Each of its touches is kept as a sample, and
@@ -108,16 +137,13 @@ int openMachineTouchDevice() {
     return 0;
 }
 
-int readMachineTouchDevice(int, unsigned char* buffer, int size) { return takeTouchSample(buffer, size); }
-
-const char* touchCalibrationPath() {
-    static bool written = false;
-    if (!written) {
-        if (FILE* file = std::fopen(calibrationFile, "w")) {
-            std::fputs(identityCalibration, file);
-            std::fclose(file);
-        }
-        written = true;
-    }
-    return calibrationFile;
+int readMachineTouchDevice(int, unsigned char* buffer, int size) {
+    const int got = takeTouchSample(buffer, size);
+    if (got < 6) return got;
+    putField(buffer, 2, panelX(buffer[2] | buffer[3] << 8));
+    putField(buffer, 4, panelY(buffer[4] | buffer[5] << 8));
+    return got;
 }
+
+// Never written: the built-in calibration holds.
+const char* touchCalibrationPath() { return calibrationFile; }

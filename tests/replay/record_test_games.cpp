@@ -16,6 +16,7 @@
 #include "battle/pools.h"
 #include "battle/run.h"
 #include "graphics/images.h"
+#include "platform/waiting.h"
 #include "replay/start.h"
 #include "shell/missionLoop.h"
 #include "shell/startup.h"
@@ -193,14 +194,15 @@ void playFrame() {
     defend(plan->laterAim);
 }
 
-void play(ScriptMoment moment) {
+// The player acts at the game's moments, as every test's does.
+void play(GameMoment moment) {
     if (gameState == 0) sawOverrun = true;
     switch (moment) {
-        case ScriptMoment::waiting:
+        case GameMoment::waiting:
             return pressOnWaitingScreen();
-        case ScriptMoment::frame:
+        case GameMoment::frame:
             return playFrame();
-        case ScriptMoment::pass:
+        case GameMoment::pass:
             // The results screen is next (or showing): confirm it as often
             // as the plan skips missions.
             if (missionComplete == 1 && !resultsConfirmed) {
@@ -228,7 +230,7 @@ int main(int argc, char** argv) {
     missionFrameDelay = 0;
     if (const int status = recordGame(argv[2]); status >= 0) return status;
     fixRecordingSeed(plan->seed);
-    setInputScript(play);
+    setMomentHook(play);
     const int status = runGame();
     std::printf("%s: total score %d, score %d; artillery strike %s, vehicle kill %s, reinforcements %s, overrun %s\n",
                 plan->name, totalScore, score, sawStrike ? "yes" : "no", sawVehicleKill ? "yes" : "no",

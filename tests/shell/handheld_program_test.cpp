@@ -13,6 +13,7 @@
 #include <fstream>
 #include <string>
 
+#include "platform/waiting.h"
 #include "shell/startup.h"
 #include "support/console.h"
 #include "support/game_run.h"
@@ -42,6 +43,10 @@ void pressTowardTheLowerEntry() {
     testing_support::setConsoleButton(handPresses[handed++], true);
 }
 
+void handAtTheWaits(GameMoment moment) {
+    if (moment == GameMoment::waiting) pressTowardTheLowerEntry();
+}
+
 class LauncherHandOver : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -69,7 +74,7 @@ protected:
             if (chdir((dir / "game").c_str()) != 0) _exit(100);
             setenv("HTL_LAUNCHER_DIR", (dir / "gp2x").c_str(), 1);
             setenv("HTL_LAUNCHER", (dir / "gp2x" / "gp2xmenu").c_str(), 1);
-            testing_support::setGameHooks(pressTowardTheLowerEntry, nullptr);
+            setMomentHook(handAtTheWaits);
             _exit(runGame());
         }
         // The child ends at the latest when a screen waits once more than

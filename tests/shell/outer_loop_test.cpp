@@ -1,6 +1,6 @@
 // The outer loop from the title menu into a run and back, with the presses
 // a player makes on each screen. Each screen drains the queue before it
-// waits, so each press is handed to the game as its screen starts to wait,
+// waits, so each press is handed to the game as its screen waits,
 // or as the mission's frame runs.
 #include <gtest/gtest.h>
 

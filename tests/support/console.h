@@ -21,11 +21,6 @@ void letGoOfConsoleButton(Button button);
 // updateButtons), not at once.
 void setConsoleButton(Button button, bool down);
 
-// What runs each time a screen of the game starts to wait for a button, and
-// each time a mission frame reads the buttons: through an input layer on a
-// desktop, through the test build's hooks on the handheld. nullptr for none.
-void setGameHooks(void (*screenWaits)(), void (*frameRuns)());
-
 inline void tapConsoleButton(Button button) {
     holdConsoleButton(button);
     letGoOfConsoleButton(button);

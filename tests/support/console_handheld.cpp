@@ -9,7 +9,6 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "platform/handheld/testHooks.h"
 #include "support/console.h"
 
 namespace testing_support {
@@ -70,8 +69,6 @@ void prepareConsole() {
         std::abort();
     }
 }
-
-void setGameHooks(void (*screenWaits)(), void (*frameRuns)()) { setHandheldTestHooks(screenWaits, frameRuns); }
 
 void setConsoleButton(Button button, bool down) { sdl2.setVirtualButton(console, button, down ? 1 : 0); }
 

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "support/console.h"
+#include "platform/waiting.h"
 #include "support/events.h"
 
 namespace testing_support {
@@ -39,7 +39,12 @@ void frameRuns() {
         if (framePresses[i].frame == frames) pressButton(framePresses[i].button);
 }
 
-void setHooks() { setGameHooks(screenWaits, frameRuns); }
+void atMoment(GameMoment moment) {
+    if (moment == GameMoment::waiting) screenWaits();
+    if (moment == GameMoment::frame) frameRuns();
+}
+
+void setHooks() { setMomentHook(atMoment); }
 
 }  // namespace
 
@@ -58,7 +63,7 @@ void pressAtFrame(int button, int frame) {
 }
 
 void stopHandingPresses() {
-    setGameHooks(nullptr, nullptr);
+    setMomentHook(nullptr);
     waitPressCount = framePressCount = waits = frames = 0;
 }
 

@@ -1,7 +1,9 @@
 // Presses handed to the game by its own progress, never by the clock: one
-// button for each screen that starts to wait, and buttons for given mission
-// frames. No speed of machine can make a press come before its screen, or
-// let a screen wait for a press that came too early.
+// button for each screen that waits, and buttons for given mission frames,
+// at the game's moments (platform/waiting.h) in every build. No speed of
+// machine can make a press come before its screen, or let a screen wait for
+// a press that came too early. A test hands its inputs this way or by a
+// moment script (moment_script.h), not both: the game has one hook.
 #pragma once
 
 #include <initializer_list>

@@ -67,6 +67,27 @@ class Browser:
         target = next(t for t in targets if t["type"] == "page")
         return Page(target["webSocketDebuggerUrl"])
 
+    def new_page(self):
+        """Another page, blank, in a window of its own: a tab behind another
+        is hidden, and the game pauses a mission when its page is hidden."""
+        with urllib.request.urlopen(f"http://127.0.0.1:{self.port}/json/version") as response:
+            browser = websocket.create_connection(json.load(response)["webSocketDebuggerUrl"], timeout=30)
+        try:
+            browser.send(json.dumps({"id": 1, "method": "Target.createTarget",
+                                     "params": {"url": "about:blank", "newWindow": True}}))
+            while True:
+                message = json.loads(browser.recv())
+                if message.get("id") == 1:
+                    break
+        finally:
+            browser.close()
+        if "error" in message:
+            raise RuntimeError(f"Target.createTarget: {message['error']}")
+        target_id = message["result"]["targetId"]
+        with urllib.request.urlopen(f"http://127.0.0.1:{self.port}/json/list") as response:
+            target = next(t for t in json.load(response) if t["id"] == target_id)
+        return Page(target["webSocketDebuggerUrl"])
+
     def __exit__(self, *exc):
         self.process.terminate()
         try:
@@ -95,6 +116,10 @@ class Page:
                     raise RuntimeError(f"{method}: {message['error']}")
                 return message.get("result", {})
             self.events.append(message)
+
+    def close(self):
+        self.call("Page.close")
+        self.socket.close()
 
     def wait_for_event(self, method):
         for i, event in enumerate(self.events):

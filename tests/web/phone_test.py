@@ -6,14 +6,19 @@ through the title menu and the briefing, a tap on a soldier of mission 1
 kills it (the status line's score changes), the page's pause button freezes
 the mission and a tap plays on, START leaves it; the canvas spans the width
 upright and fills the height sideways with the page's buttons beside it, at
-least 48 x 48 CSS pixels each; the sound runs after the first tap; the page
-reloads with no network and still reaches the title menu, and the best score
-is still there after a reload.
+least 48 x 48 CSS pixels each, and upright at the foot of the screen, at
+least 56 pixels high; the title menu names no keys; the sound runs after the
+first tap; the page reloads with no network and still reaches the title
+menu, and the best score is still there after a reload; the icons are light.
+Then, with the CPU slowed down four times as on a mid-range phone
+(phone_figures.py): the waiting screens cost next to nothing and answer a tap
+within a frame; a mission's pace and share of the main thread and the
+longest task at each mission's start are printed beside their goals.
 
   phone_test.py PAGE_FOLDER REFERENCE_FOLDER OUTPUT_FOLDER
 
-REFERENCE_FOLDER holds the desktop's title.ppm and briefing.ppm (written by
-web_reference_frames); the canvas frames of the run land in OUTPUT_FOLDER.
+REFERENCE_FOLDER holds the desktop's title-bare.ppm and briefing.ppm (written
+by web_reference_frames); the canvas frames of the run land in OUTPUT_FOLDER.
 """
 import json
 import os
@@ -26,8 +31,26 @@ import browser_test  # noqa: E402
 import devtools  # noqa: E402
 import frames  # noqa: E402
 import phone  # noqa: E402
+import phone_figures  # noqa: E402
 
 UPRIGHT = (390, 844)
+# The recorded test games, which reach every mission.
+GAMES_FOLDER = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data")
+# Upright, the page's buttons are a finger high and within the thumbs' reach.
+UPRIGHT_BUTTON_HEIGHT = 56
+THUMB_REACH = 1 / 3
+# The installed app's icons, in bytes.
+ICON_LIMITS = {192: 50 * 1024, 512: 150 * 1024}
+# At 4x slower: the main thread's busy share on a screen that waits for a
+# tap and in a mission, the frames a mission shows per second (its 30 ms
+# pace), the longest a mission's start may freeze the page and the longest a
+# waiting screen may take to answer a tap, in milliseconds.
+FIGURES_RATE = 4
+WAITING_BUSY_LIMIT = 0.02
+MISSION_BUSY_LIMIT = 0.15
+LOWEST_FPS = 32.5
+START_TASK_LIMIT = 100
+ANSWER_LIMIT = 30
 SIDEWAYS = (844, 390)
 TITLE_TIMEOUT = 15.0
 SCREEN_TIMEOUT = 5.0
@@ -88,7 +111,7 @@ def wait_for_change(page, before, timeout, name):
 def reach_mission(page, references, out, failures):
     """From the title menu to mission 1, by taps alone; the sound waits for
     the first tap."""
-    browser_test.wait_for_frame(page, references["title"], TITLE_TIMEOUT, "phone-title", out)
+    browser_test.wait_for_frame(page, references["title-bare"], TITLE_TIMEOUT, "phone-title", out)
     check(failures, sound_state(page) == "suspended", f"the sound is {sound_state(page)} before any tap")
     page.tap_canvas(*START_ENTRY)
     browser_test.wait_for_frame(page, references["briefing"], SCREEN_TIMEOUT, "phone-briefing", out)
@@ -158,7 +181,7 @@ def hide_and_play_on(page, failures):
 def leave_with_start(page, references, out, failures):
     page.tap_button("Start")
     try:
-        browser_test.wait_for_frame(page, references["title"], SCREEN_TIMEOUT, "phone-left", out)
+        browser_test.wait_for_frame(page, references["title-bare"], SCREEN_TIMEOUT, "phone-left", out)
     except AssertionError as error:
         failures.append(f"the Start button did not leave the mission: {error}")
 
@@ -180,6 +203,10 @@ def check_layout(page, viewport, failures):
             continue
         check(failures, button["width"] >= 48 and button["height"] >= 48,
               f"{viewport}: the '{label}' button is {button['width']:.0f} x {button['height']:.0f} px")
+        if width < height:
+            check(failures, button["height"] >= UPRIGHT_BUTTON_HEIGHT and button["top"] >= height * (1 - THUMB_REACH),
+                  f"upright: the '{label}' button is {button['height']:.0f} px high at {button['top']:.0f} px from "
+                  f"the top, not at least {UPRIGHT_BUTTON_HEIGHT} px high in the bottom third of the screen")
         check(failures, button["bottom"] <= height and button["right"] <= width,
               f"{viewport}: the '{label}' button is off the screen")
         overlaps = not (button["right"] <= canvas["left"] or button["left"] >= canvas["right"]
@@ -229,6 +256,11 @@ def check_manifest(page, failures):
                             ".then(b => Array.from(new Uint8Array(b.slice(16, 24))))", await_promise=True)
         check(failures, png == list(struct.pack(">II", size, size)),
               f"{icon['src']} is not a {size} x {size} picture")
+        length = page.evaluate(f"fetch({json.dumps(icon['src'])}).then(r => r.arrayBuffer()).then(b => b.byteLength)",
+                               await_promise=True)
+        if size in ICON_LIMITS:
+            check(failures, length <= ICON_LIMITS[size],
+                  f"{icon['src']} weighs {length} bytes (at most {ICON_LIMITS[size]})")
 
 
 def wait_until_kept_for_offline(page, failures):
@@ -302,9 +334,37 @@ def call_the_artillery(page, references, mission, out, failures):
     check(failures, left == 0, f"{left} figures are still on the field after the Artillery button")
 
 
+def check_figures(page_folder, references, out, failures):
+    """The page's costs on a phone four times slower than this machine."""
+    figures = phone_figures.measure(page_folder, GAMES_FOLDER, references, out, FIGURES_RATE)
+    print("phone run:", phone_figures.describe(figures, FIGURES_RATE), flush=True)
+    failures.extend(figures["errors"])
+    for screen in ("title", "briefing", "pause"):
+        busy = figures[f"{screen} busy"].tasks
+        check(failures, busy <= WAITING_BUSY_LIMIT, f"at {FIGURES_RATE}x slower the {screen} screen keeps the main "
+              f"thread busy {100 * busy:.1f} % of the time while it waits (at most {100 * WAITING_BUSY_LIMIT:.0f} %)")
+    answer = figures["pause answer"]
+    check(failures, answer is not None and answer <= ANSWER_LIMIT,
+          f"at {FIGURES_RATE}x slower the pause screen answered a tap in {answer} ms (at most {ANSWER_LIMIT})")
+    # Goals the page does not meet yet (a mission frame's canvas copies, a
+    # start's picture decoding): told beside their figures, each run, but not
+    # yet failing it, so that the run stays a check of what holds.
+    busy, fps = figures["mission busy"].tasks, figures["mission fps"]
+    goals = [(busy <= MISSION_BUSY_LIMIT, f"mission 1 keeps the main thread busy {100 * busy:.1f} % of the time "
+              f"(goal: at most {100 * MISSION_BUSY_LIMIT:.0f} %)"),
+             (fps >= LOWEST_FPS, f"mission 1 shows {fps:.1f} frames per second (goal: at least {LOWEST_FPS})")]
+    for mission in range(1, 5):
+        longest = figures.get(f"mission {mission} start")
+        goals.append((longest is not None and longest <= START_TASK_LIMIT,
+                      f"mission {mission}'s start froze the page for {longest} ms (goal: at most {START_TASK_LIMIT})"))
+    for met, figure in goals:
+        if not met:
+            print(f"phone run: goal not met yet at {FIGURES_RATE}x slower: {figure}", flush=True)
+
 def main(page_folder, reference_folder, out):
     os.makedirs(out, exist_ok=True)
-    references = {n: frames.read_ppm(os.path.join(reference_folder, n + ".ppm")) for n in ("title", "briefing", "mission1")}
+    references = {n: frames.read_ppm(os.path.join(reference_folder, n + ".ppm"))
+                  for n in ("title-bare", "briefing", "mission1")}
     server = browser_test.serve(page_folder)
     url = f"http://127.0.0.1:{server.server_address[1]}/index.html"
     failures = []
@@ -335,13 +395,14 @@ def main(page_folder, reference_folder, out):
         page.call("Network.emulateNetworkConditions", offline=True, latency=0, downloadThroughput=-1,
                   uploadThroughput=-1)
         page.call("Page.reload")
-        browser_test.wait_for_frame(page, references["title"], TITLE_TIMEOUT, "phone-offline-title", out)
+        browser_test.wait_for_frame(page, references["title-bare"], TITLE_TIMEOUT, "phone-offline-title", out)
         check(failures, stored_best(page) == KEPT_BEST,
               f"the best score {KEPT_BEST} came back as {stored_best(page)} after a reload")
         if mission:
             call_the_artillery(page, references, mission, out, failures)
         failures.extend(page.errors())
     server.shutdown()
+    check_figures(page_folder, references, out, failures)
     print("phone run:", "failed" if failures else "passed")
     return devtools.exit_status(failures)
 

@@ -2,8 +2,9 @@
 // compares its canvas with: the title menu, mission 1's briefing and mission
 // 1's first frame, reached as the recorded game RECORDED_GAME reaches them
 // (START on the menu, X on the briefing) and from its seed, so that the page
-// playing the same recording draws the same soldiers. Each is written as a
-// binary PPM (P6) of the screen's colours.
+// playing the same recording draws the same soldiers; and the title menu as
+// a phone shows it, with no keys named at its foot, as on the handheld
+// (title-bare). Each is written as a binary PPM (P6) of the screen's colours.
 //   web_reference_frames OUTPUT_FOLDER RECORDED_GAME
 // Run headless: SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy.
 #include <SDL.h>
@@ -61,6 +62,19 @@ bool openGame() {
     return true;
 }
 
+// The title menu's picture with the cursor on its upper entry and nothing
+// at its foot.
+bool writeBareTitle(const std::string& path) {
+    Actor background{}, cursor{};
+    loadCatalogueImage(background, "titleScreenImage");
+    loadCatalogueImage(cursor, "menuCursorImage");
+    drawImage(background, 0, 0);
+    drawImage(cursor, 110, 150);
+    freeImage(cursor);
+    freeImage(background);
+    return writeScreen(path);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -78,6 +92,7 @@ int main(int argc, char** argv) {
     // Each screen takes the recording's button, draws itself and returns.
     runTitleMenu();
     bool written = writeScreen(folder + "/title.ppm");
+    written = writeBareTitle(folder + "/title-bare.ppm") && written;
     showBriefing(1);
     written = writeScreen(folder + "/briefing.ppm") && written;
     missionFrameDelay = 0;

@@ -3,9 +3,9 @@
 # reference frames and the desktop game, then drives the page in headless
 # chromium.
 #   tests/web/run.sh [OUTPUT_FOLDER]   (default build-web/browser-test)
-# The canvas frames, any difference pictures and the figures (download size,
-# time to the title menu, the recorded test games' timedemo) are left in
-# OUTPUT_FOLDER.
+# The canvas frames, any difference pictures, the saved games and the figures
+# (download size, time to the title menu, the recorded test games' timedemo,
+# a saved game's bytes a minute) are left in OUTPUT_FOLDER.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 out=${1:-build-web/browser-test}
@@ -25,4 +25,6 @@ failed=0
 /usr/bin/python3 tests/web/phone_test.py build-web/page "$references" "$out" || failed=1
 # A returning visitor after a new build, and a browser that keeps nothing.
 /usr/bin/python3 tests/web/storage_test.py build-web/page "$references" "$out" || failed=1
+# Games saved from the page, played back by the desktop game; games watched in the page.
+/usr/bin/python3 tests/web/saved_game_test.py build-web/page "$references" build/holdtheline tests/data "$out" || failed=1
 exit $failed

@@ -1,13 +1,14 @@
-// A small PNG writer: 8-bit RGB, each row filtered as libpng's writer would
-// choose, the image data deflated by zlib at a fixed level. The same zlib
-// gives the same bytes on every run; another version of zlib may give other
-// bytes for the same pixels, which is why the reproduction test compares the
-// decoded pixels when the committed files were made with another zlib.
+// A small PNG writer: 8-bit RGB, rows unfiltered, the image data deflated
+// by zlib at a fixed level. The pictures' flat colours and hard edges repeat
+// exactly, which deflate finds by itself: the predicting filters that suit
+// photographs made them a third larger. The same zlib gives the same bytes
+// on every run; another version of zlib may give other bytes for the same
+// pixels, which is why the reproduction test compares the decoded pixels
+// when the committed files were made with another zlib.
 #include <zlib.h>
 
 #include <array>
 #include <cstdio>
-#include <cstdlib>
 #include <fstream>
 
 #include "canvas.h"
@@ -53,73 +54,18 @@ void putChunk(std::vector<uint8_t>& out, const char* type, const std::vector<uin
 // every start of the game.
 constexpr int compressionLevel = 9;
 
-enum Filter : uint8_t { none = 0, sub = 1, up = 2, average = 3, paeth = 4 };
-constexpr std::array<Filter, 5> filters{none, sub, up, average, paeth};
-constexpr int bytesPerPixel = 3;
-
-uint8_t paethPredictor(int left, int above, int aboveLeft) {
-    const int estimate = left + above - aboveLeft;
-    const int toLeft = std::abs(estimate - left), toAbove = std::abs(estimate - above),
-              toAboveLeft = std::abs(estimate - aboveLeft);
-    if (toLeft <= toAbove && toLeft <= toAboveLeft) return static_cast<uint8_t>(left);
-    return static_cast<uint8_t>(toAbove <= toAboveLeft ? above : aboveLeft);
-}
-
-// One row's bytes as `filter` turns them, against the row above (zeros for
-// the first row).
-std::vector<uint8_t> filterRow(Filter filter, const std::vector<uint8_t>& row, const std::vector<uint8_t>& above) {
-    std::vector<uint8_t> out(row.size());
-    for (size_t i = 0; i < row.size(); ++i) {
-        const int left = i >= bytesPerPixel ? row[i - bytesPerPixel] : 0;
-        const int aboveLeft = i >= bytesPerPixel ? above[i - bytesPerPixel] : 0;
-        int predicted = 0;
-        switch (filter) {
-            case none: predicted = 0; break;
-            case sub: predicted = left; break;
-            case up: predicted = above[i]; break;
-            case average: predicted = (left + above[i]) / 2; break;
-            case paeth: predicted = paethPredictor(left, above[i], aboveLeft); break;
-        }
-        out[i] = static_cast<uint8_t>(row[i] - predicted);
-    }
-    return out;
-}
-
-// libpng's measure of a filtered row: the bytes taken as signed, summed by
-// size. The smallest usually deflates best.
-uint64_t rowCost(const std::vector<uint8_t>& filtered) {
-    uint64_t cost = 0;
-    for (uint8_t byte : filtered) cost += static_cast<uint64_t>(std::abs(static_cast<int8_t>(byte)));
-    return cost;
-}
-
-// Every row with its filter byte in front, each with the filter that costs
-// least (the first of equals).
-std::vector<uint8_t> filteredRows(const Canvas& canvas) {
-    const size_t rowBytes = static_cast<size_t>(canvas.width()) * bytesPerPixel;
-    std::vector<uint8_t> out, above(rowBytes, 0), row(rowBytes);
-    out.reserve((rowBytes + 1) * static_cast<size_t>(canvas.height()));
+// Every row with its filter byte (none) in front.
+std::vector<uint8_t> unfilteredRows(const Canvas& canvas) {
+    std::vector<uint8_t> rows;
+    rows.reserve((static_cast<size_t>(canvas.width()) * 3 + 1) * static_cast<size_t>(canvas.height()));
     for (int y = 0; y < canvas.height(); ++y) {
+        rows.push_back(0);
         for (int x = 0; x < canvas.width(); ++x) {
             const Rgb c = canvas.get(x, y);
-            row[static_cast<size_t>(x) * bytesPerPixel] = c.r;
-            row[static_cast<size_t>(x) * bytesPerPixel + 1] = c.g;
-            row[static_cast<size_t>(x) * bytesPerPixel + 2] = c.b;
+            rows.insert(rows.end(), {c.r, c.g, c.b});
         }
-        Filter best = none;
-        std::vector<uint8_t> bestBytes = filterRow(none, row, above);
-        for (Filter filter : filters) {
-            std::vector<uint8_t> bytes = filterRow(filter, row, above);
-            if (rowCost(bytes) < rowCost(bestBytes)) {
-                best = filter;
-                bestBytes = std::move(bytes);
-            }
-        }
-        out.push_back(best);
-        out.insert(out.end(), bestBytes.begin(), bestBytes.end());
-        above = row;
     }
-    return out;
+    return rows;
 }
 
 // The zlib stream of the image data; empty when zlib fails.
@@ -146,7 +92,7 @@ bool writePng(const Canvas& canvas, const std::string& path, const Rgb* key) {
                 }
             }
     }
-    const std::vector<uint8_t> imageData = deflated(filteredRows(canvas));
+    const std::vector<uint8_t> imageData = deflated(unfilteredRows(canvas));
     if (imageData.empty()) {
         std::fprintf(stderr, "%s: zlib could not compress the picture\n", path.c_str());
         return false;

@@ -1,0 +1,7 @@
+// A waiting screen's rest on the handheld and a desktop: a short sleep keeps
+// it from spinning a core and answers a button at once.
+#include <SDL.h>
+
+#include "platform/waiting.h"
+
+void restWhileWaiting() { SDL_Delay(2); }
