@@ -30,8 +30,17 @@ std::string seenDrivers() {
     using Name = const char* (*)(int);
     auto count = reinterpret_cast<Count>(dlsym(sdl2, "SDL_GetNumVideoDrivers"));
     auto name = reinterpret_cast<Name>(dlsym(sdl2, "SDL_GetVideoDriver"));
+    // SDL 2 reads a list there from 2.0.22 on; an older one takes the whole
+    // text for one driver's name and opens none (bullseye's 2.0.14, on
+    // today's handhelds). Its unseen drivers open only when asked for by
+    // name, so it is left to choose.
+    using Version = void (*)(unsigned char*);
+    auto version = reinterpret_cast<Version>(dlsym(sdl2, "SDL_GetVersion"));
+    unsigned char number[3] = {};
+    if (version) version(number);
     std::string drivers;
-    for (int i = 0; count && name && i < count(); ++i)
+    const bool takesList = number[0] > 2 || (number[0] == 2 && (number[1] > 0 || number[2] >= 22));
+    for (int i = 0; takesList && count && name && i < count(); ++i)
         if (const char* driver = name(i); driver && !unseen(driver)) drivers += (drivers.empty() ? "" : ",") + std::string(driver);
     dlclose(sdl2);
     return drivers;
