@@ -279,7 +279,8 @@ def phone_game(base, references, desktop_game, downloads, out, failures, figures
     page = phone.PhonePage(downloads.new_page())
     page.emulate(390, 844)
     page.navigate(base)
-    browser_test.wait_for_frame(page, references["title"], TITLE_TIMEOUT, "saved-phone-title", out)
+    # A phone's title names no keys: the desktop's picture with no foot line.
+    browser_test.wait_for_frame(page, references["title-bare"], TITLE_TIMEOUT, "saved-phone-title", out)
     page.tap_canvas(165, 157)
     browser_test.wait_for_frame(page, references["briefing"], SCREEN_TIMEOUT, "saved-phone-briefing", out)
     page.tap_canvas(160, 120)
@@ -399,7 +400,7 @@ def watch_games(base, references, desktop_game, games_folder, downloads, out, fa
 def main(page_folder, reference_folder, desktop_game, games_folder, out):
     os.makedirs(out, exist_ok=True)
     references = {n: frames.read_ppm(os.path.join(reference_folder, n + ".ppm"))
-                  for n in ("title", "briefing", "mission1")}
+                  for n in ("title", "title-bare", "briefing", "mission1")}
     server = browser_test.serve(page_folder)
     base = f"http://127.0.0.1:{server.server_address[1]}/index.html"
     failures, figures = [], []
