@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "platform/platform.h"
+
 namespace {
 
 // "-2147483648": the longest int written with "%d".
@@ -92,7 +94,7 @@ void setNumberText(NumberText& number, TTF_Font* font, int32_t value) {
 void drawNumberText(SDL_Surface* target, const NumberText& number, int32_t x, int32_t y) {
     if (!target || !number.laidOut) return;
     SDL_Rect place = {static_cast<Sint16>(x), static_cast<Sint16>(y), 0, 0};
-    SDL_BlitSurface(number.laidOut, nullptr, target, &place);
+    composePicturePart(number.laidOut, nullptr, target, &place);
 }
 
 void releaseNumberText(NumberText& number) {

@@ -79,9 +79,20 @@ PROBE = """(() => {
     probe.answers.push(now - probe.touchedAt);
     probe.touchedAt = null;
   }
-  // A mission frame copies the battlefield whole onto the canvas, then the
-  // status line's bar; a screen's own picture is copied whole with no bar
-  // after it.
+  // A screen's own picture is copied whole onto the canvas. A mission frame
+  // is composed in memory and put on the canvas whole; before it was, it
+  // copied the battlefield whole, then the status line's bar.
+  function screenPictureBefore() {
+    if (probe.wholeAt !== undefined && !probe.barSinceWhole) {
+      probe.inMission = false;
+      probe.screenAt = probe.wholeAt;
+    }
+  }
+  function missionFrame(at) {
+    probe.frames++;
+    if (!probe.inMission) probe.starts.push({since: probe.screenAt, at: at});
+    probe.inMission = true;
+  }
   const draw = CanvasRenderingContext2D.prototype.drawImage;
   CanvasRenderingContext2D.prototype.drawImage = function(source, ...rest) {
     if (this.canvas.id === 'screen') {
@@ -89,17 +100,12 @@ PROBE = """(() => {
       const at = (width, height) => rest.length === 8 && rest[4] === 0 && rest[5] === 0
                                     && rest[6] === width && rest[7] === height;
       if (at(320, 240)) {
-        if (probe.wholeAt !== undefined && !probe.barSinceWhole) {
-          probe.inMission = false;
-          probe.screenAt = probe.wholeAt;
-        }
+        screenPictureBefore();
         probe.wholeAt = now;
         probe.barSinceWhole = false;
       } else if (at(320, 20) && source.height === 20 && !probe.barSinceWhole) {
         probe.barSinceWhole = true;
-        probe.frames++;
-        if (!probe.inMission) probe.starts.push({since: probe.screenAt, at: probe.wholeAt});
-        probe.inMission = true;
+        missionFrame(probe.wholeAt);
       }
       drawn(now);
     }
@@ -107,7 +113,13 @@ PROBE = """(() => {
   };
   const put = CanvasRenderingContext2D.prototype.putImageData;
   CanvasRenderingContext2D.prototype.putImageData = function(...args) {
-    if (this.canvas.id === 'screen') drawn(performance.now());
+    if (this.canvas.id === 'screen') {
+      const now = performance.now();
+      screenPictureBefore();
+      probe.wholeAt = undefined;
+      missionFrame(now);
+      drawn(now);
+    }
     return put.apply(this, args);
   };
 })()"""
