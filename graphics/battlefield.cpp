@@ -36,8 +36,7 @@ void composeBattlefield(const Actor& sheet, const TileMap& ground, const TileMap
     composedGround = composedObjects = nullptr;
     if (!sheet.image || !ground.tiles || !objects.tiles) return;
     if (!makePicture(*sheet.image->format, ground.columns * tileSize, ground.rows * tileSize)) return;
-    beginPictureComposition(battlefield);
-    clearComposedPicture(battlefield);
+    beginClearedPictureComposition(battlefield);
     drawWholeLayer(sheet, ground);
     drawWholeLayer(sheet, objects);
     endPictureComposition(battlefield);

@@ -22,6 +22,7 @@ bool renderGlyphs(NumberText& number, TTF_Font* font) {
         int minX = 0, maxX = 0, minY = 0, maxY = 0;
         TTF_GlyphMetrics(font, static_cast<Uint16>(text[0]), &minX, &maxX, &minY, &maxY, &number.advances[i]);
         if (!number.glyphs[i]) return false;
+        keepInMemory(number.glyphs[i]);
         widest = std::max({widest, number.glyphs[i]->w, number.advances[i]});
     }
     // Same format, palette and key as the glyphs: a laid-out number blits
@@ -32,6 +33,7 @@ bool renderGlyphs(NumberText& number, TTF_Font* font) {
     number.laidOut = SDL_CreateRGBSurface(SDL_SWSURFACE, longestNumber * widest, first.h, format.BitsPerPixel,
                                           format.Rmask, format.Gmask, format.Bmask, format.Amask);
     if (!number.laidOut) return false;
+    keepInMemory(number.laidOut);
     if (format.palette) {
         SDL_SetColors(number.laidOut, format.palette->colors, 0, format.palette->ncolors);
         SDL_SetColorKey(number.laidOut, SDL_SRCCOLORKEY, 0);

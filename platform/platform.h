@@ -152,13 +152,19 @@ SDL_Surface* preparePicture(SDL_Surface* decoded, int keyRed, int keyGreen, int 
 // is one a pixel column). There the parts are copied in memory, and the
 // target goes to its canvas once, at the end.
 void beginPictureComposition(SDL_Surface* target);
-// Every pixel of the target 0, as SDL_FillRect(target, nullptr, 0) makes it.
-void clearComposedPicture(SDL_Surface* target);
+// A composition on a target first cleared, every pixel 0, as
+// SDL_FillRect(target, nullptr, 0) clears it.
+void beginClearedPictureComposition(SDL_Surface* target);
 void composePicturePart(SDL_Surface* source, SDL_Rect* from, SDL_Surface* target, SDL_Rect* to);
 // The part's column k lands at to->x + from->w - k: a mirrored frame sits one
 // pixel to the right of the same frame unmirrored.
 void composeMirroredPicturePart(SDL_Surface* source, SDL_Rect* from, SDL_Surface* target, SDL_Rect* to);
 void endPictureComposition(SDL_Surface* target);
+
+// A picture the game reads again and again (a number's digits, set into
+// its picture at each change): kept in memory, where reading it costs
+// nothing. Where SDL keeps every picture in memory, there is nothing to do.
+void keepInMemory(SDL_Surface* picture);
 
 // Before the video mode opens: the window's icon, a crisp scale that fits
 // the desktop (a desktop's window only).

@@ -17,7 +17,7 @@ SDL_Surface* preparePicture(SDL_Surface* decoded, int keyRed, int keyGreen, int 
 // SDL draws on pictures in memory here: nothing to gather.
 void beginPictureComposition(SDL_Surface*) {}
 
-void clearComposedPicture(SDL_Surface* target) { SDL_FillRect(target, nullptr, 0); }
+void beginClearedPictureComposition(SDL_Surface* target) { SDL_FillRect(target, nullptr, 0); }
 
 void composePicturePart(SDL_Surface* source, SDL_Rect* from, SDL_Surface* target, SDL_Rect* to) {
     SDL_BlitSurface(source, from, target, to);
@@ -33,3 +33,5 @@ void composeMirroredPicturePart(SDL_Surface* source, SDL_Rect* from, SDL_Surface
 }
 
 void endPictureComposition(SDL_Surface*) {}
+
+void keepInMemory(SDL_Surface*) {}

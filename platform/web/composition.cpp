@@ -6,47 +6,14 @@
 // is read once, the parts are copied between pixels in memory, and the
 // target goes to its canvas once, at the end: a mission frame is one canvas
 // operation, not a hundred.
-#include <emscripten.h>
-
 #include <algorithm>
 
 #include "platform/platform.h"
+#include "platform/web/heldPictures.h"
 
 namespace {
 
 SDL_Surface* composed = nullptr;
-
-// How many times the browser's SDL counts the picture locked. A locked
-// picture's pixels are in memory and are not read back again.
-EM_JS(int, timesLocked, (SDL_Surface * picture), {
-    var held = SDL.surfaces[picture];
-    return held ? held.locked : 0;
-});
-
-// Every part drawn from a picture in a composition is drawn from memory, so
-// a picture is read back from its canvas once, the first time, and kept
-// locked for good: its canvas is never needed again for these draws, and the
-// pixels a locked picture is given later (a number laid out again) are the
-// ones drawn.
-void holdInMemory(SDL_Surface* picture) {
-    if (timesLocked(picture) == 0) SDL_LockSurface(picture);
-}
-
-// The screen is not read back: a mission frame covers it whole, from the
-// battlefield up.
-void lockScreenUnread(SDL_Surface* screen) {
-    EM_ASM(Module.screenIsReadOnly = true);
-    SDL_LockSurface(screen);
-    EM_ASM(Module.screenIsReadOnly = false);
-}
-
-// The screen's canvas is opaque, so its pixels go as they are, without the
-// browser's SDL setting every one's alpha first.
-void putScreenUnaltered(SDL_Surface* screen) {
-    EM_ASM(SDL.defaults.opaqueFrontBuffer = false);
-    SDL_UnlockSurface(screen);
-    EM_ASM(SDL.defaults.opaqueFrontBuffer = true);
-}
 
 bool isScreen(SDL_Surface* picture) { return picture == SDL_GetVideoSurface(); }
 
@@ -113,25 +80,25 @@ void composePart(SDL_Surface* source, SDL_Rect* from, SDL_Surface* target, SDL_R
     if (alone) SDL_UnlockSurface(target);
 }
 
-bool heldInMemory(SDL_Surface* picture) { return picture && timesLocked(picture) > 0; }
-
 }  // namespace
 
 void beginPictureComposition(SDL_Surface* target) {
     if (composed || !fourBytesEach(target)) return;
+    // Neither the screen nor a picture composed from nothing is read back: a
+    // mission frame covers the screen whole, from the battlefield up.
     if (isScreen(target))
-        lockScreenUnread(target);
+        lockUnread(target);
     else
         holdInMemory(target);
     composed = target;
 }
 
-void clearComposedPicture(SDL_Surface* target) {
-    if (!target || target != composed) {
-        if (target) SDL_FillRect(target, nullptr, 0);
-        return;
-    }
+// Nothing to read back: every pixel is set here.
+void beginClearedPictureComposition(SDL_Surface* target) {
+    if (composed || !fourBytesEach(target)) return;
+    if (!heldInMemory(target)) lockUnread(target);
     for (int row = 0; row < target->h; ++row) std::fill_n(rowOf(target, row), target->w, Uint32{0});
+    composed = target;
 }
 
 void composePicturePart(SDL_Surface* source, SDL_Rect* from, SDL_Surface* target, SDL_Rect* to) {
@@ -152,4 +119,8 @@ void endPictureComposition(SDL_Surface* target) {
     if (!target || target != composed) return;
     composed = nullptr;
     if (isScreen(target)) putScreenUnaltered(target);
+}
+
+void keepInMemory(SDL_Surface* picture) {
+    if (picture) holdInMemory(picture);
 }
