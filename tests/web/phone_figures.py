@@ -187,10 +187,12 @@ def probe(page, field):
 
 
 def longest_task(page, since, until):
-    """The longest long task overlapping the page's times since..until, in
-    milliseconds; 0 when none took 50 ms or more (what the browser reports)."""
+    """The longest long task that began in the page's times since..until, in
+    milliseconds; 0 when none took 50 ms or more (what the browser reports).
+    The task that showed the screen before, which began earlier, is that
+    screen's own."""
     tasks = probe(page, "longTasks")
-    return max([duration for start, duration in tasks if start < until and start + duration > since], default=0.0)
+    return max([duration for start, duration in tasks if since <= start < until], default=0.0)
 
 
 def wait_for_starts(page, count, timeout):
@@ -240,9 +242,10 @@ def played_figures(browser, url, rate, references, out):
     wait_for_screen(page, references["briefing"], f"figures-briefing-{rate}", out)
     time.sleep(SETTLE_SECONDS)
     figures["briefing busy"] = least_busy(page, WAITING_SECONDS)
+    tapped = page.evaluate("performance.now()")
     page.tap_canvas(*ANYWHERE)
     start = wait_for_starts(page, 1, SCREEN_TIMEOUT)[0]
-    figures["mission 1 start"] = longest_task(page, start["since"], start["at"])
+    figures["mission 1 start"] = longest_task(page, max(start["since"], tapped), start["at"])
     time.sleep(SETTLE_SECONDS)
     figures["mission busy"], figures["mission fps"] = mission_pace(page, MISSION_SECONDS)
     page.tap_button("Pause")
