@@ -17,6 +17,15 @@ EM_JS(int, knownInMemory, (SDL_Surface * picture), {
     return record && record.pixelsInMemory ? 1 : 0;
 });
 
+// The browser's SDL would copy the memory into a picture of its own and set
+// every pixel's alpha first; the canvas takes the memory as it is instead.
+EM_JS(void, putMemoryOnCanvas, (SDL_Surface * screen), {
+    var record = SDL.surfaces[screen];
+    if (!record || !record.locked || --record.locked > 0) return;
+    var bytes = new Uint8ClampedArray(HEAPU8.buffer, record.buffer, record.width * record.height * 4);
+    record.ctx.putImageData(new ImageData(bytes, record.width, record.height), 0, 0);
+});
+
 }  // namespace
 
 void lockUnread(SDL_Surface* picture) {
@@ -49,8 +58,4 @@ void holdInMemory(SDL_Surface* picture) {
 
 bool heldInMemory(SDL_Surface* picture) { return picture && timesLocked(picture) > 0; }
 
-void putScreenUnaltered(SDL_Surface* screen) {
-    EM_ASM(SDL.defaults.opaqueFrontBuffer = false);
-    SDL_UnlockSurface(screen);
-    EM_ASM(SDL.defaults.opaqueFrontBuffer = true);
-}
+void putScreenUnaltered(SDL_Surface* screen) { putMemoryOnCanvas(screen); }
