@@ -32,6 +32,9 @@ target_link_options(holdtheline PRIVATE
 target_compile_options(holdtheline_core PRIVATE -Oz -flto)
 target_compile_options(holdtheline PRIVATE -Oz -flto)
 target_link_options(holdtheline PRIVATE -Oz -flto)
+# Every pixel of a mission frame passes through the composition's loop, once
+# a frame: that file alone is built for speed.
+set_source_files_properties(platform/web/composition.cpp PROPERTIES COMPILE_OPTIONS -O3)
 # The tab's icon, so the page asks for nothing it does not have.
 add_custom_command(TARGET holdtheline POST_BUILD
   COMMAND ${CMAKE_COMMAND} -E copy_if_different ${CMAKE_CURRENT_SOURCE_DIR}/data/icons/holdtheline-32.png

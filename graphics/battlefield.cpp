@@ -36,8 +36,7 @@ void composeBattlefield(const Actor& sheet, const TileMap& ground, const TileMap
     composedGround = composedObjects = nullptr;
     if (!sheet.image || !ground.tiles || !objects.tiles) return;
     if (!makePicture(*sheet.image->format, ground.columns * tileSize, ground.rows * tileSize)) return;
-    SDL_FillRect(battlefield, nullptr, 0);
-    beginPictureComposition(battlefield);
+    beginClearedPictureComposition(battlefield);
     drawWholeLayer(sheet, ground);
     drawWholeLayer(sheet, objects);
     endPictureComposition(battlefield);
@@ -54,7 +53,7 @@ void drawBattlefield(int32_t scrollX, int32_t scrollY, SDL_Surface* target) {
     SDL_Rect seen = {static_cast<Sint16>(scrollX), static_cast<Sint16>(scrollY), static_cast<Uint16>(target->w),
                      static_cast<Uint16>(target->h)};
     SDL_Rect place = {0, 0, 0, 0};
-    SDL_BlitSurface(battlefield, &seen, target, &place);
+    composePicturePart(battlefield, &seen, target, &place);
 }
 
 void releaseBattlefield() {

@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "platform/platform.h"
+
 void setCachedText(CachedText& cached, TTF_Font* font, const char* text) {
     if (!text) text = "";
     if (cached.renders > 0 && cached.font == font && std::strncmp(cached.text.data(), text, cached.text.size() - 1) == 0)
@@ -18,7 +20,7 @@ void setCachedText(CachedText& cached, TTF_Font* font, const char* text) {
 void drawCachedText(SDL_Surface* target, const CachedText& cached, int32_t x, int32_t y) {
     if (!target || !cached.rendered) return;
     SDL_Rect place = {static_cast<Sint16>(x), static_cast<Sint16>(y), 0, 0};
-    SDL_BlitSurface(cached.rendered, nullptr, target, &place);
+    composePicturePart(cached.rendered, nullptr, target, &place);
 }
 
 void releaseCachedText(CachedText& cached) {

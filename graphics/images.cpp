@@ -31,7 +31,7 @@ void drawImage(Actor& record, int32_t x, int32_t y) {
     if (!record.image || !screen) return;
     SDL_Rect source = {0, 0, static_cast<Uint16>(record.frameWidth), static_cast<Uint16>(record.frameHeight)};
     SDL_Rect target = {static_cast<Sint16>(x), static_cast<Sint16>(y), 0, 0};
-    SDL_BlitSurface(record.image, &source, screen, &target);
+    composePicturePart(record.image, &source, screen, &target);
 }
 
 namespace {
@@ -51,22 +51,13 @@ void drawActor(const Actor& actor, SDL_Surface* target) {
     const Sint16 sy = static_cast<Sint16>(actor.y - scrollY);
     const int left = actor.frame % actor.columns * actor.frameWidth;
     const int top = actor.frame / actor.columns * actor.frameHeight;
-    if (actor.facing == 1) {
-        SDL_Rect source = {static_cast<Sint16>(left), static_cast<Sint16>(top),
-                           static_cast<Uint16>(actor.frameWidth), static_cast<Uint16>(actor.frameHeight)};
-        SDL_Rect place = {sx, sy, 0, 0};
-        SDL_BlitSurface(actor.image, &source, target, &place);
-        return;
-    }
-    // Mirrored one pixel column at a time, so no mirrored copy of any picture
-    // is ever made. Source column 0 lands at sx + frameWidth: a mirrored
-    // frame sits one pixel to the right of the same frame unmirrored.
-    for (int k = 0; k < actor.frameWidth; ++k) {
-        SDL_Rect source = {static_cast<Sint16>(left + k), static_cast<Sint16>(top), 1,
-                           static_cast<Uint16>(actor.frameHeight)};
-        SDL_Rect place = {static_cast<Sint16>(sx + actor.frameWidth - k), sy, 0, 0};
-        SDL_BlitSurface(actor.image, &source, target, &place);
-    }
+    SDL_Rect source = {static_cast<Sint16>(left), static_cast<Sint16>(top), static_cast<Uint16>(actor.frameWidth),
+                       static_cast<Uint16>(actor.frameHeight)};
+    SDL_Rect place = {sx, sy, 0, 0};
+    if (actor.facing == 1)
+        composePicturePart(actor.image, &source, target, &place);
+    else
+        composeMirroredPicturePart(actor.image, &source, target, &place);
 }
 
 void flipScreen() {

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "platform/platform.h"
+
 namespace {
 
 // "-2147483648": the longest int written with "%d".
@@ -20,6 +22,7 @@ bool renderGlyphs(NumberText& number, TTF_Font* font) {
         int minX = 0, maxX = 0, minY = 0, maxY = 0;
         TTF_GlyphMetrics(font, static_cast<Uint16>(text[0]), &minX, &maxX, &minY, &maxY, &number.advances[i]);
         if (!number.glyphs[i]) return false;
+        keepInMemory(number.glyphs[i]);
         widest = std::max({widest, number.glyphs[i]->w, number.advances[i]});
     }
     // Same format, palette and key as the glyphs: a laid-out number blits
@@ -30,6 +33,7 @@ bool renderGlyphs(NumberText& number, TTF_Font* font) {
     number.laidOut = SDL_CreateRGBSurface(SDL_SWSURFACE, longestNumber * widest, first.h, format.BitsPerPixel,
                                           format.Rmask, format.Gmask, format.Bmask, format.Amask);
     if (!number.laidOut) return false;
+    keepInMemory(number.laidOut);
     if (format.palette) {
         SDL_SetColors(number.laidOut, format.palette->colors, 0, format.palette->ncolors);
         SDL_SetColorKey(number.laidOut, SDL_SRCCOLORKEY, 0);
@@ -92,7 +96,7 @@ void setNumberText(NumberText& number, TTF_Font* font, int32_t value) {
 void drawNumberText(SDL_Surface* target, const NumberText& number, int32_t x, int32_t y) {
     if (!target || !number.laidOut) return;
     SDL_Rect place = {static_cast<Sint16>(x), static_cast<Sint16>(y), 0, 0};
-    SDL_BlitSurface(number.laidOut, nullptr, target, &place);
+    composePicturePart(number.laidOut, nullptr, target, &place);
 }
 
 void releaseNumberText(NumberText& number) {

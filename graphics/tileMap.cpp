@@ -1,5 +1,7 @@
 #include "graphics/tileMap.h"
 
+#include "platform/platform.h"
+
 std::array<TileMap, assets::missionCount> groundLayer{};
 std::array<TileMap, assets::missionCount> objectLayer{};
 
@@ -26,7 +28,7 @@ void drawTile(const Actor& sheet, SDL_Surface* target, int32_t x, int32_t y, int
     SDL_Rect source;
     if (!target || !tileOnSheet(sheet, t, source)) return;
     SDL_Rect place = {static_cast<Sint16>(x), static_cast<Sint16>(y), 0, 0};
-    SDL_BlitSurface(sheet.image, &source, target, &place);
+    composePicturePart(sheet.image, &source, target, &place);
 }
 
 void drawMap(const Actor& sheet, int32_t scrollX, int32_t scrollY, const TileMap& map, SDL_Surface* target) {

@@ -19,6 +19,12 @@ int pollUntilEvent(int (*poll)(SDL_Event*), SDL_Event* event);
 // which the browser only lets be read, is plugged in.
 void restWhileWaiting();
 
+// Between two long steps of one piece of work (a mission's start): the
+// browser's page may paint and take input in between, so that neither step
+// freezes it for long; nothing is read or polled meanwhile. The handheld and
+// a desktop go straight on.
+void letThePageBreathe();
+
 // The moments at which a scripted player hands the game its inputs, rather
 // than by the clock, so that no speed of machine can put a press before its
 // screen or swallow one:

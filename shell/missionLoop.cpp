@@ -135,12 +135,16 @@ void drawMissionBattlefield(int m) {
 
 void runMissionFrame(int m) {
     if (m <= 3) tickCountdown();
+    // The whole frame is one composition, ended before any screen of its
+    // own (the game over below) draws on it.
+    beginPictureComposition(screen);
     drawMissionBattlefield(m);
     updateCrosshair();
     updateEnemiesInRowOrder(m);
     updateRings();
     if (crosshair.active != 0) drawActor(crosshair, screen);
     drawHud(m);
+    endPictureComposition(screen);
     followCamera(crosshair, groundLayer[m - 1], cameraDivisor);
     if (m == finalMission && score == finalMissionKills) {
         showGameOver();

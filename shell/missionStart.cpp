@@ -11,6 +11,7 @@
 #include "graphics/images.h"
 #include "graphics/tileMap.h"
 #include "platform/platform.h"
+#include "platform/waiting.h"
 #include "shell/hud.h"
 #include "shell/screens.h"
 
@@ -52,6 +53,7 @@ void startMission(int mission) {
     // What the frames would otherwise draw again and again is drawn here,
     // once: the battlefield and the status line's texts.
     composeBattlefield(tileSheet, groundLayer[mission - 1], objectLayer[mission - 1]);
+    letThePageBreathe();
     prepareHud(mission);
     startMusic();
 }

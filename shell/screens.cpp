@@ -12,6 +12,7 @@
 #include "graphics/text.h"
 #include "input/buttons.h"
 #include "platform/platform.h"
+#include "platform/waiting.h"
 #include "shell/bestScore.h"
 #include "shell/framePace.h"
 #include "shell/hud.h"
@@ -113,6 +114,8 @@ void showBriefing(int mission) {
     // than after the press that starts the mission: the first time, every
     // digit of both fonts is rendered, which a phone's browser takes a
     // quarter of a second over. The mission's start lays them out again.
+    // The briefing is on the page before that work begins.
+    letThePageBreathe();
     prepareHud(mission);
     takeButtonPresses(buttonX, [mission] { startMission(mission); });
     freeImage(background);

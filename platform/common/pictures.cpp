@@ -17,8 +17,21 @@ SDL_Surface* preparePicture(SDL_Surface* decoded, int keyRed, int keyGreen, int 
 // SDL draws on pictures in memory here: nothing to gather.
 void beginPictureComposition(SDL_Surface*) {}
 
+void beginClearedPictureComposition(SDL_Surface* target) { SDL_FillRect(target, nullptr, 0); }
+
 void composePicturePart(SDL_Surface* source, SDL_Rect* from, SDL_Surface* target, SDL_Rect* to) {
     SDL_BlitSurface(source, from, target, to);
 }
 
+// One pixel column at a time, so no mirrored copy of any picture is ever made.
+void composeMirroredPicturePart(SDL_Surface* source, SDL_Rect* from, SDL_Surface* target, SDL_Rect* to) {
+    for (int k = 0; k < from->w; ++k) {
+        SDL_Rect column = {static_cast<Sint16>(from->x + k), from->y, 1, from->h};
+        SDL_Rect place = {static_cast<Sint16>(to->x + from->w - k), to->y, 0, 0};
+        SDL_BlitSurface(source, &column, target, &place);
+    }
+}
+
 void endPictureComposition(SDL_Surface*) {}
+
+void keepInMemory(SDL_Surface*) {}

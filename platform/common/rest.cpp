@@ -5,3 +5,5 @@
 #include "platform/waiting.h"
 
 void restWhileWaiting() { SDL_Delay(2); }
+
+void letThePageBreathe() {}

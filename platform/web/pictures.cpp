@@ -4,6 +4,7 @@
 // the key colour (matched at that precision, as the handheld matches it)
 // made fully transparent through alpha.
 #include "platform/platform.h"
+#include "platform/web/heldPictures.h"
 
 namespace {
 
@@ -46,6 +47,25 @@ Uint32 pixelAt(const SDL_Surface& picture, int x, int y) {
     }
 }
 
+// What the browser decodes a picture into: red, green, blue and alpha bytes.
+bool bytesInCanvasOrder(const SDL_PixelFormat& format) {
+    return format.BytesPerPixel == 4 && format.Rmask == 0x000000ff && format.Gmask == 0x0000ff00 &&
+           format.Bmask == 0x00ff0000;
+}
+
+// Read straight from memory where the bytes allow: asking the browser's SDL
+// for each pixel's colour is a call out to script a pixel, which made a
+// briefing's picture a long task of its own.
+Colour colourAt(const SDL_Surface& decoded, int x, int y) {
+    if (bytesInCanvasOrder(*decoded.format)) {
+        const Uint8* at = static_cast<const Uint8*>(decoded.pixels) + y * decoded.pitch + x * 4;
+        return {at[0], at[1], at[2]};
+    }
+    Colour c{};
+    SDL_GetRGB(pixelAt(decoded, x, y), decoded.format, &c.red, &c.green, &c.blue);
+    return c;
+}
+
 }  // namespace
 
 SDL_Surface* preparePicture(SDL_Surface* decoded, int keyRed, int keyGreen, int keyBlue) {
@@ -53,15 +73,14 @@ SDL_Surface* preparePicture(SDL_Surface* decoded, int keyRed, int keyGreen, int 
     if (!picture) return nullptr;
     const bool keyed = keyRed >= 0 && keyGreen >= 0 && keyBlue >= 0;
     const Colour key = onScreen({static_cast<Uint8>(keyRed), static_cast<Uint8>(keyGreen), static_cast<Uint8>(keyBlue)});
-    // A browser surface's pixels are only in memory while it is locked.
+    // A browser surface's pixels are only in memory while it is locked. The
+    // new picture's canvas is not read back: every pixel is written below.
     SDL_LockSurface(decoded);
-    SDL_LockSurface(picture);
+    lockUnread(picture);
     for (int y = 0; y < decoded->h; ++y) {
         Uint8* out = static_cast<Uint8*>(picture->pixels) + y * picture->pitch;
         for (int x = 0; x < decoded->w; ++x, out += 4) {
-            Colour c{};
-            SDL_GetRGB(pixelAt(*decoded, x, y), decoded->format, &c.red, &c.green, &c.blue);
-            c = onScreen(c);
+            const Colour c = onScreen(colourAt(*decoded, x, y));
             out[0] = c.red;
             out[1] = c.green;
             out[2] = c.blue;
@@ -69,6 +88,7 @@ SDL_Surface* preparePicture(SDL_Surface* decoded, int keyRed, int keyGreen, int 
         }
     }
     SDL_UnlockSurface(picture);
+    notePixelsInMemory(picture);
     SDL_UnlockSurface(decoded);
     return picture;
 }

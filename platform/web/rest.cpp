@@ -64,3 +64,7 @@ void restWhileWaiting() {
     listening = true;
     sleepUntilInput(gamepadPluggedIn() ? gamepadLookInterval : 0);
 }
+
+// A sleep of no time still ends the browser's task: the page's own work
+// comes before the game's next step.
+void letThePageBreathe() { emscripten_sleep(0); }

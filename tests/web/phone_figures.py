@@ -1,28 +1,27 @@
 #!/usr/bin/python3
 """What the page costs a phone: the page played with a phone's screen and
 touch, its CPU slowed down by chromium (DevTools' CPU throttling, as a
-mid-range phone at 4x), measured from the page's own counters:
+mid-range phone at 4x). Each figure is taken twice: by the processor time
+the page's main thread spent in its tasks, from chromium's trace, which
+other work on the machine does not lengthen; and on the wall clock, from
+the page's own counters (`Performance.getMetrics`' TaskDuration, a
+`longtask` PerformanceObserver), which it does.
 
 - the main thread's busy share on the title menu, a briefing and the pause
-  screen, which only wait for a tap, and in mission 1 with nothing touched:
-  `Performance.getMetrics`' TaskDuration (its tasks' length) over the page's
-  time, in the least busy of three windows, with its ThreadTime (the
-  processor time it took) beside it;
-- the mission's frames per second, counted as the battlefield is copied to
-  the canvas (once a frame);
-- the longest task (a `longtask` PerformanceObserver's) between a briefing's
-  tap and its mission's first frame, for mission 1 by taps and for the other
-  missions in the recorded test games watched with `?play=`, which reach
-  them (mission 1 watched at full speed, the CPU slowed down from its last
-  second on);
-- how long the pause screen takes to answer a tap: from the touch to the
-  next picture on the canvas.
+  screen, which only wait for a tap, and in mission 1 with nothing touched,
+  in the least busy of a few windows;
+- the mission's frames per second, counted as its frames reach the canvas;
+- the longest task between a briefing's tap and its mission's first frame,
+  for mission 1 by taps and for the other missions in the recorded test
+  games watched with `?play=`, which reach them (mission 1 watched at full
+  speed, the CPU slowed down from its last second on);
+- how long the pause screen takes to answer a tap (from the touch to the
+  next picture on the canvas), and the processor time its tasks took.
 
   phone_figures.py PAGE_FOLDER GAMES_FOLDER REFERENCE_FOLDER [RATE ...]
 
 prints the figures at each rate (default 1 4 6), for the tables of the docs;
-tests/web/phone_test.py measures at 4x, fails past the waiting screens' limits and
-tells the goals not met yet.
+tests/web/phone_test.py measures at 4x and fails past its limits.
 """
 import collections
 import functools
@@ -36,6 +35,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import browser_test  # noqa: E402
 import devtools  # noqa: E402
 import frames  # noqa: E402
+import page_trace  # noqa: E402
 import phone  # noqa: E402
 
 UPRIGHT = (390, 844)
@@ -54,63 +54,20 @@ SLOW_FROM_FRAME = 3930
 # Which missions each watched test game starts, in order.
 WATCHED_STARTS = {"mission1.htlgame": (1, 2), "mission3.htlgame": (1, 3), "mission4.htlgame": (1, 4)}
 
-# The main thread's share of the time, by its tasks' length (as the browser
-# sees it, longer when the machine is busy with other work) and by the
-# processor time it took (which counts the time chromium's slowing down
-# burns in place of a slower processor).
+# The main thread's share of the time, by the processor time its tasks took
+# (chromium's trace: what the phone would spend, whatever else the machine
+# runs) and by its tasks' length on the wall clock (as the browser's own
+# counters see it, longer when the machine is busy with other work).
 Busy = collections.namedtuple("Busy", "processor tasks")
 
 START_ENTRY = (165, 157)
 ANYWHERE = (160, 120)
 
-# In the page from its first script on: the long tasks, the mission frames,
-# where each mission started (its first frame after a screen's own picture,
-# with the time that picture came), and how long after a touch the canvas
-# next changed.
-PROBE = """(() => {
-  const probe = window.htlProbe = {longTasks: [], frames: 0, starts: [], screenAt: 0, inMission: false,
-                                   touchedAt: null, answers: []};
-  new PerformanceObserver(list => {
-    for (const entry of list.getEntries()) probe.longTasks.push([entry.startTime, entry.duration]);
-  }).observe({type: 'longtask', buffered: true});
-  addEventListener('touchstart', () => { probe.touchedAt = performance.now(); }, true);
-  function drawn(now) {
-    if (probe.touchedAt === null) return;
-    probe.answers.push(now - probe.touchedAt);
-    probe.touchedAt = null;
-  }
-  // A mission frame copies the battlefield whole onto the canvas, then the
-  // status line's bar; a screen's own picture is copied whole with no bar
-  // after it.
-  const draw = CanvasRenderingContext2D.prototype.drawImage;
-  CanvasRenderingContext2D.prototype.drawImage = function(source, ...rest) {
-    if (this.canvas.id === 'screen') {
-      const now = performance.now();
-      const at = (width, height) => rest.length === 8 && rest[4] === 0 && rest[5] === 0
-                                    && rest[6] === width && rest[7] === height;
-      if (at(320, 240)) {
-        if (probe.wholeAt !== undefined && !probe.barSinceWhole) {
-          probe.inMission = false;
-          probe.screenAt = probe.wholeAt;
-        }
-        probe.wholeAt = now;
-        probe.barSinceWhole = false;
-      } else if (at(320, 20) && source.height === 20 && !probe.barSinceWhole) {
-        probe.barSinceWhole = true;
-        probe.frames++;
-        if (!probe.inMission) probe.starts.push({since: probe.screenAt, at: probe.wholeAt});
-        probe.inMission = true;
-      }
-      drawn(now);
-    }
-    return draw.call(this, source, ...rest);
-  };
-  const put = CanvasRenderingContext2D.prototype.putImageData;
-  CanvasRenderingContext2D.prototype.putImageData = function(...args) {
-    if (this.canvas.id === 'screen') drawn(performance.now());
-    return put.apply(this, args);
-  };
-})()"""
+# In the page from its first script on (phone_probe.js): the long tasks, the
+# mission frames, where each mission started, and how long after a touch the
+# canvas next changed.
+with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "phone_probe.js")) as probe_file:
+    PROBE = probe_file.read()
 
 
 class GamesHandler(browser_test.QuietHandler):
@@ -151,23 +108,32 @@ def metrics(page):
     return {m["name"]: m["value"] for m in found}
 
 
-def shares(before, after):
-    """The main thread's busy share between two readings of the metrics: by
-    the processor time it took, and by its tasks' length."""
-    elapsed = after["Timestamp"] - before["Timestamp"]
-    return Busy((after["ThreadTime"] - before["ThreadTime"]) / elapsed,
-                (after["TaskDuration"] - before["TaskDuration"]) / elapsed)
+def task_share(before, after):
+    """The main thread's share of the wall clock in tasks between two
+    readings of the metrics."""
+    return (after["TaskDuration"] - before["TaskDuration"]) / (after["Timestamp"] - before["Timestamp"])
 
 
-def least_busy(page, seconds, windows=3):
-    """The busy share over the least busy of a few windows of `seconds`:
-    other work on the machine only ever lengthens the page's tasks."""
+def page_now(page):
+    return page.evaluate("performance.now()")
+
+
+def windows_of(page, seconds, count, extra=None):
+    """`count` windows of `seconds`: each one's tasks' share of the wall
+    clock, its span in the page's time, and what `extra` read at its ends."""
     found = []
-    for _ in range(windows):
-        before = metrics(page)
+    for _ in range(count):
+        since, before, extra_before = page_now(page), metrics(page), extra() if extra else 0
         time.sleep(seconds)
-        found.append(shares(before, metrics(page)))
-    return min(found, key=lambda busy: busy.tasks)
+        after, extra_after, until = metrics(page), extra() if extra else 0, page_now(page)
+        found.append((task_share(before, after), (since, until), (extra_after - extra_before) / (until - since)))
+    return found
+
+
+def least_busy(tasks, windows):
+    """The least busy of a few windows, by each measure on its own: other
+    work on the machine only ever lengthens the page's tasks."""
+    return Busy(min(tasks.busy(*span) for _, span, _ in windows), min(share for share, _, _ in windows))
 
 
 def probe(page, field):
@@ -175,10 +141,12 @@ def probe(page, field):
 
 
 def longest_task(page, since, until):
-    """The longest long task overlapping the page's times since..until, in
-    milliseconds; 0 when none took 50 ms or more (what the browser reports)."""
+    """The longest long task that began in the page's times since..until, in
+    milliseconds; 0 when none took 50 ms or more (what the browser reports).
+    The task that showed the screen before, which began earlier, is that
+    screen's own."""
     tasks = probe(page, "longTasks")
-    return max([duration for start, duration in tasks if start < until and start + duration > since], default=0.0)
+    return max([duration for start, duration in tasks if since <= start < until], default=0.0)
 
 
 def wait_for_starts(page, count, timeout):
@@ -193,18 +161,6 @@ def wait_for_starts(page, count, timeout):
     raise AssertionError(f"the page started {len(probe(page, 'starts'))} of {count} missions in {timeout} s")
 
 
-def mission_pace(page, seconds, windows=2):
-    """The busy share and the frames per second while a mission plays, over
-    the least busy of a few windows of `seconds`."""
-    found = []
-    for _ in range(windows):
-        before, frames_before = metrics(page), probe(page, "frames")
-        time.sleep(seconds)
-        after, frames_after = metrics(page), probe(page, "frames")
-        found.append((shares(before, after), (frames_after - frames_before) / (after["Timestamp"] - before["Timestamp"])))
-    return min(found, key=lambda window: window[0].tasks)
-
-
 def music_loaded(page):
     return page.evaluate("FS.analyzePath('/music/pista2.ogg').exists")
 
@@ -214,33 +170,42 @@ def wait_for_screen(page, reference, name, out):
 
 
 def played_figures(browser, url, rate, references, out):
-    """Title menu, briefing, mission 1 and the pause screen, by taps."""
+    """Title menu, briefing, mission 1 and the pause screen, by taps, traced."""
     page = open_phone_page(browser, url, rate)
-    figures = {}
+    trace = page_trace.Trace(browser.port)
+    mark = page_trace.mark(page)
+    spans = {}
     browser_test.wait_for_frame(page, references["title-bare"], TITLE_TIMEOUT, f"figures-title-{rate}", out)
     # The music comes once the title menu shows, and is decoded as it comes.
     deadline = time.monotonic() + TITLE_TIMEOUT
     while not music_loaded(page) and time.monotonic() < deadline:
         time.sleep(0.2)
     time.sleep(SETTLE_SECONDS)
-    figures["title busy"] = least_busy(page, WAITING_SECONDS)
+    spans["title busy"] = windows_of(page, WAITING_SECONDS, 3)
     page.tap_canvas(*START_ENTRY)
     wait_for_screen(page, references["briefing"], f"figures-briefing-{rate}", out)
     time.sleep(SETTLE_SECONDS)
-    figures["briefing busy"] = least_busy(page, WAITING_SECONDS)
+    spans["briefing busy"] = windows_of(page, WAITING_SECONDS, 3)
+    tapped = page_now(page)
     page.tap_canvas(*ANYWHERE)
     start = wait_for_starts(page, 1, SCREEN_TIMEOUT)[0]
-    figures["mission 1 start"] = longest_task(page, start["since"], start["at"])
     time.sleep(SETTLE_SECONDS)
-    figures["mission busy"], figures["mission fps"] = mission_pace(page, MISSION_SECONDS)
+    spans["mission busy"] = windows_of(page, MISSION_SECONDS, 2, lambda: probe(page, "frames"))
     page.tap_button("Pause")
     time.sleep(SETTLE_SECONDS)
-    figures["pause busy"] = least_busy(page, WAITING_SECONDS)
+    spans["pause busy"] = windows_of(page, WAITING_SECONDS, 3)
     page.evaluate("window.htlProbe.answers = []")
+    answered = page_now(page)
     page.tap_canvas(*ANYWHERE)
     time.sleep(SETTLE_SECONDS)
     answers = probe(page, "answers")
+    tasks = trace.stop().of(mark)
+    figures = {name: least_busy(tasks, windows) for name, windows in spans.items()}
+    figures["mission fps"] = max(1000 * frames for _, _, frames in spans["mission busy"])
+    figures["mission 1 start"] = tasks.longest(max(start["since"], tapped), start["at"])
+    figures["mission 1 start on the wall clock"] = longest_task(page, max(start["since"], tapped), start["at"])
     figures["pause answer"] = answers[0] if answers else None
+    figures["pause answer work"] = tasks.spent(answered, answered + answers[0]) if answers else None
     figures["errors"] = page.errors()
     page.close()
     return figures
@@ -256,20 +221,27 @@ def watched_starts(browser, page_folder, games_folder, rate):
         pages = {game: open_phone_page(browser, f"http://{server.server_address[0]}:{server.server_address[1]}"
                                                 f"/index.html?play={game}", 1)
                  for game, server in zip(WATCHED_STARTS, servers)}
-        figures, errors, slowed = {}, [], set()
+        figures, errors, slowed, windows, trace, marks = {}, [], set(), {}, None, {}
         deadline = time.monotonic() + PLAYBACK_TIMEOUT
-        while len(figures) < len(WATCHED_STARTS) and time.monotonic() < deadline:
+        while len(windows) < len(WATCHED_STARTS) and time.monotonic() < deadline:
             for game, page in pages.items():
-                mission = WATCHED_STARTS[game][1]
                 starts = probe(page, "starts")
                 if game not in slowed and probe(page, "frames") >= SLOW_FROM_FRAME:
+                    if trace is None:
+                        trace = page_trace.Trace(browser.port)
+                        marks = {other: page_trace.mark(pages[other]) for other in pages}
                     page.call("Emulation.setCPUThrottlingRate", rate=rate)
                     slowed.add(game)
-                if len(starts) >= 2 and f"mission {mission} start" not in figures:
+                if len(starts) >= 2 and game not in windows:
                     # The long task that ran up to the frame has been reported by now.
                     time.sleep(0.5)
-                    figures[f"mission {mission} start"] = longest_task(page, starts[1]["since"], starts[1]["at"])
+                    windows[game] = (starts[1]["since"], starts[1]["at"])
             time.sleep(0.5)
+        tasks = trace.stop() if trace else None
+        for game, (since, until) in windows.items():
+            mission = WATCHED_STARTS[game][1]
+            figures[f"mission {mission} start"] = tasks.of(marks[game]).longest(since, until)
+            figures[f"mission {mission} start on the wall clock"] = longest_task(pages[game], since, until)
         for game, page in pages.items():
             if f"mission {WATCHED_STARTS[game][1]} start" not in figures:
                 errors.append(f"{game} did not start its mission {WATCHED_STARTS[game][1]} in {PLAYBACK_TIMEOUT} s "
@@ -302,16 +274,18 @@ def measure(page_folder, games_folder, references, out, rate, watched=True):
 def describe(figures, rate):
     def share(name):
         busy = figures[name]
-        return f"{100 * busy.tasks:.1f} % ({100 * busy.processor:.1f} % of a core)"
+        return f"{100 * busy.processor:.1f} % ({100 * busy.tasks:.1f} % on the wall clock)"
 
-    starts = ", ".join(f"{m}: {figures[f'mission {m} start']:.0f} ms" for m in range(1, 5)
+    starts = ", ".join(f"{m}: {figures[f'mission {m} start']:.0f} ms "
+                       f"({figures[f'mission {m} start on the wall clock']:.0f} ms)" for m in range(1, 5)
                        if f"mission {m} start" in figures)
-    answer = figures["pause answer"]
+    answer, work = figures["pause answer"], figures["pause answer work"]
     return (f"at {rate}x slower (load average {os.getloadavg()[0]:.1f}): main thread busy on the title menu "
             f"{share('title busy')}, a briefing {share('briefing busy')}, the pause screen {share('pause busy')}, "
             f"mission 1 {share('mission busy')} at {figures['mission fps']:.1f} frames per second; longest task at "
-            f"a mission's start (0: none of 50 ms) {starts}; the pause screen answered a tap in "
-            + (f"{answer:.0f} ms" if answer is not None else "no time: it never did"))
+            f"a mission's start {starts} (the wall clock's observer reports none under 50 ms); the pause screen "
+            f"answered a tap in " + (f"{answer:.0f} ms, {work:.1f} ms of work" if answer is not None
+                                      else "no time: it never did"))
 
 
 def references_in(folder):

@@ -42,13 +42,13 @@ THUMB_REACH = 1 / 3
 # The installed app's icons, in bytes.
 ICON_LIMITS = {192: 50 * 1024, 512: 150 * 1024}
 # At 4x slower: the main thread's busy share on a screen that waits for a
-# tap and in a mission, the frames a mission shows per second (its 30 ms
-# pace), the longest a mission's start may freeze the page and the longest a
-# waiting screen may take to answer a tap, in milliseconds.
+# tap and in a mission, the longest a mission's start may freeze the page
+# and the most work a waiting screen may do to answer a tap, in
+# milliseconds. (The frames per second a mission shows are printed: on a
+# busy machine the wall clock decides them.)
 FIGURES_RATE = 4
 WAITING_BUSY_LIMIT = 0.02
 MISSION_BUSY_LIMIT = 0.15
-LOWEST_FPS = 32.5
 START_TASK_LIMIT = 100
 ANSWER_LIMIT = 30
 SIDEWAYS = (844, 390)
@@ -335,31 +335,36 @@ def call_the_artillery(page, references, mission, out, failures):
 
 
 def check_figures(page_folder, references, out, failures):
-    """The page's costs on a phone four times slower than this machine."""
-    figures = phone_figures.measure(page_folder, GAMES_FOLDER, references, out, FIGURES_RATE)
-    print("phone run:", phone_figures.describe(figures, FIGURES_RATE), flush=True)
-    failures.extend(figures["errors"])
+    """The page's costs on a phone four times slower than this machine. They
+    are measured with the processor slowed down and printed; they are checked
+    by the processor time the page's main thread spent at full speed, four
+    times over, as a processor four times slower spends it. A slowed-down
+    processor's figures grow with whatever else the machine runs, its trace's
+    too (chromium slows a thread down by turns of the wall clock); processor
+    time at full speed does not."""
+    slowed = phone_figures.measure(page_folder, GAMES_FOLDER, references, out, FIGURES_RATE)
+    print("phone run:", phone_figures.describe(slowed, FIGURES_RATE), flush=True)
+    figures = phone_figures.measure(page_folder, GAMES_FOLDER, references, out, 1)
+    print("phone run:", phone_figures.describe(figures, 1), flush=True)
+    failures.extend(slowed["errors"] + figures["errors"])
+    slower = f"at {FIGURES_RATE}x slower"
     for screen in ("title", "briefing", "pause"):
-        busy = figures[f"{screen} busy"].tasks
-        check(failures, busy <= WAITING_BUSY_LIMIT, f"at {FIGURES_RATE}x slower the {screen} screen keeps the main "
-              f"thread busy {100 * busy:.1f} % of the time while it waits (at most {100 * WAITING_BUSY_LIMIT:.0f} %)")
-    answer = figures["pause answer"]
-    check(failures, answer is not None and answer <= ANSWER_LIMIT,
-          f"at {FIGURES_RATE}x slower the pause screen answered a tap in {answer} ms (at most {ANSWER_LIMIT})")
-    # Goals the page does not meet yet (a mission frame's canvas copies, a
-    # start's picture decoding): told beside their figures, each run, but not
-    # yet failing it, so that the run stays a check of what holds.
-    busy, fps = figures["mission busy"].tasks, figures["mission fps"]
-    goals = [(busy <= MISSION_BUSY_LIMIT, f"mission 1 keeps the main thread busy {100 * busy:.1f} % of the time "
-              f"(goal: at most {100 * MISSION_BUSY_LIMIT:.0f} %)"),
-             (fps >= LOWEST_FPS, f"mission 1 shows {fps:.1f} frames per second (goal: at least {LOWEST_FPS})")]
+        busy = FIGURES_RATE * figures[f"{screen} busy"].processor
+        check(failures, busy <= WAITING_BUSY_LIMIT, f"{slower} the {screen} screen keeps the main thread busy "
+              f"{100 * busy:.1f} % of the time while it waits (at most {100 * WAITING_BUSY_LIMIT:.0f} %)")
+    busy = FIGURES_RATE * figures["mission busy"].processor
+    check(failures, busy <= MISSION_BUSY_LIMIT, f"{slower} mission 1 keeps the main thread busy {100 * busy:.1f} % "
+          f"of the time (at most {100 * MISSION_BUSY_LIMIT:.0f} %)")
+    work = figures["pause answer work"]
+    check(failures, work is not None and FIGURES_RATE * work <= ANSWER_LIMIT,
+          f"{slower} the pause screen does {FIGURES_RATE * (work or 0):.1f} ms of work to answer a tap "
+          f"(at most {ANSWER_LIMIT})")
     for mission in range(1, 5):
         longest = figures.get(f"mission {mission} start")
-        goals.append((longest is not None and longest <= START_TASK_LIMIT,
-                      f"mission {mission}'s start froze the page for {longest} ms (goal: at most {START_TASK_LIMIT})"))
-    for met, figure in goals:
-        if not met:
-            print(f"phone run: goal not met yet at {FIGURES_RATE}x slower: {figure}", flush=True)
+        check(failures, longest is not None and FIGURES_RATE * longest <= START_TASK_LIMIT,
+              f"{slower} mission {mission}'s start freezes the page for "
+              f"{FIGURES_RATE * (longest or 0):.0f} ms (at most {START_TASK_LIMIT})")
+
 
 def main(page_folder, reference_folder, out):
     os.makedirs(out, exist_ok=True)
