@@ -84,8 +84,8 @@ void composePart(SDL_Surface* source, SDL_Rect* from, SDL_Surface* target, SDL_R
 
 void beginPictureComposition(SDL_Surface* target) {
     if (composed || !fourBytesEach(target)) return;
-    // Neither the screen nor a picture composed from nothing is read back: a
-    // mission frame covers the screen whole, from the battlefield up.
+    // The screen is not read back: a mission frame covers it whole, from the
+    // battlefield up. Any other target is read back once at most.
     if (isScreen(target))
         lockUnread(target);
     else
@@ -95,7 +95,10 @@ void beginPictureComposition(SDL_Surface* target) {
 
 // Nothing to read back: every pixel is set here.
 void beginClearedPictureComposition(SDL_Surface* target) {
-    if (composed || !fourBytesEach(target)) return;
+    if (composed || !fourBytesEach(target)) {
+        if (target) SDL_FillRect(target, nullptr, 0);
+        return;
+    }
     if (!heldInMemory(target)) lockUnread(target);
     for (int row = 0; row < target->h; ++row) std::fill_n(rowOf(target, row), target->w, Uint32{0});
     composed = target;
