@@ -176,6 +176,15 @@ class Page:
         return found
 
 
+def report(figures, path, failures):
+    """Writes the figures to `path` and prints them; the status the test
+    script ends with."""
+    with open(path, "w") as f:
+        f.write("".join(line + "\n" for line in figures))
+    print("\n".join(figures))
+    return exit_status(failures)
+
+
 def exit_status(failures):
     """Each failure on stderr, one line each; the status a test script ends with."""
     for failure in failures:

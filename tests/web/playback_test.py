@@ -262,10 +262,7 @@ def main(page_folder, reference_folder, desktop_game, games_folder, out):
         server.shutdown()
     finally:
         shutil.rmtree(served, ignore_errors=True)
-    with open(os.path.join(out, "playback-figures.txt"), "w") as f:
-        f.write("".join(line + "\n" for line in figures))
-    print("\n".join(figures))
-    return devtools.exit_status(failures)
+    return devtools.report(figures, os.path.join(out, "playback-figures.txt"), failures)
 
 
 if __name__ == "__main__":

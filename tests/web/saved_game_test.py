@@ -415,10 +415,7 @@ def main(page_folder, reference_folder, desktop_game, games_folder, out):
     finally:
         shutil.rmtree(saved, ignore_errors=True)
         server.shutdown()
-    with open(os.path.join(out, "saved-game-figures.txt"), "w") as f:
-        f.write("".join(line + "\n" for line in figures))
-    print("\n".join(figures))
-    return devtools.exit_status(failures)
+    return devtools.report(figures, os.path.join(out, "saved-game-figures.txt"), failures)
 
 
 if __name__ == "__main__":
