@@ -18,6 +18,8 @@ struct InputLayer {
     int (*openTouchDevice)();
     int (*readTouchDevice)(int device, unsigned char* buffer, int size);
     bool (*takePointerMove)(int* x, int* y);
+    uint32_t (*quietPassesAhead)(uint32_t most);
+    uint32_t (*skipQuietPasses)(uint32_t count);
 };
 
 // Puts a layer between the machine and the game; nullptr takes it away.

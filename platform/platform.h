@@ -23,6 +23,16 @@ void initPlatform();
 // caller. The handheld has no window to close and always hands it over.
 int pollEvent(SDL_Event* event);
 
+// Passes a screen may sleep through without looking at its input (the
+// browser's results screen, which sleeps until its banner next moves): how
+// many of the next passes surely find no event, at most `most` (the player's
+// input cannot be foreseen: all of them; a recorded game played back: those
+// before its next input), and those passes let go by, each counted as a pass
+// that found nothing, so that a recorded game keys its inputs by the same
+// passes in every build. Skipping returns how many went by.
+uint32_t quietPassesAhead(uint32_t most);
+uint32_t skipQuietPasses(uint32_t count);
+
 // Like pollEvent, but when the queue is empty it sleeps until an event comes:
 // for screens that only wait for a button, so they do not spin a core.
 int waitEvent(SDL_Event* event);

@@ -19,6 +19,17 @@ int pollUntilEvent(int (*poll)(SDL_Event*), SDL_Event* event);
 // which the browser only lets be read, is plugged in.
 void restWhileWaiting();
 
+// Whether a screen that moves by itself while it waits for a button (the
+// results screen's banner) sleeps between two changes of its picture, woken
+// early by an input: in the browser, where every wake costs a phone battery.
+// The handheld and a desktop pace such a screen pass by pass.
+bool restsUntilInput();
+
+// Sleeps until an input event comes or `longest` milliseconds have gone by,
+// whichever is first; in the browser at most a frame's time while a gamepad
+// is plugged in, as restWhileWaiting. Elsewhere it sleeps `longest`.
+void restUntilInput(Uint32 longest);
+
 // Between two long steps of one piece of work (a mission's start): the
 // browser's page may paint and take input in between, so that neither step
 // freezes it for long; nothing is read or polled meanwhile. The handheld and

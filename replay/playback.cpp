@@ -2,6 +2,7 @@
 // the passes, frames and touch reads they were taken in; the player's own
 // keys and buttons do nothing but quit. The state's checkpoints and the end
 // are compared with the recording's.
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -260,10 +261,27 @@ bool playedPointerMove(int* x, int* y) {
     return true;
 }
 
+// The passes before the recording's next input or quit request, and before
+// the pass past its end that would send the playback astray.
+uint32_t playedPassesAhead(uint32_t most) {
+    uint32_t ahead = contents.trailer.passes + 1 > passes ? contents.trailer.passes + 1 - passes : 0;
+    if (hasUpcoming && (upcoming.tag == Tag::event || upcoming.tag == Tag::waitedEvent || upcoming.tag == Tag::quit))
+        ahead = upcoming.key > passes ? std::min(ahead, upcoming.key - passes) : 0;
+    return std::min(ahead, most);
+}
+
+uint32_t playedQuietPasses(uint32_t count) {
+    dropPlayersInput();
+    const uint32_t quiet = playedPassesAhead(count);
+    passes += quiet;
+    return quiet;
+}
+
 }  // namespace
 
-const InputLayer playbackLayer{playedPoll,       playedWait,      playFrame,        playedHeld,
-                               playedTouchDevice, playedTouchRead, playedPointerMove};
+const InputLayer playbackLayer{playedPoll,        playedWait,        playFrame,
+                               playedHeld,        playedTouchDevice, playedTouchRead,
+                               playedPointerMove, playedPassesAhead, playedQuietPasses};
 
 int finishPlayback(GameEnd end) {
     if (end == GameEnd::quit && !quitAsRecorded && !astray) {

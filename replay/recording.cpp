@@ -187,10 +187,21 @@ bool recordedPointerMove(int* x, int* y) {
     return true;
 }
 
+// The player's input cannot be foreseen: every pass may be quiet, and the
+// sleep that lets them go by is ended by the player's input.
+uint32_t recordedPassesAhead(uint32_t most) { return most; }
+
+uint32_t recordedQuietPasses(uint32_t count) {
+    passes += count;
+    atWholePass();
+    return count;
+}
+
 }  // namespace
 
-const InputLayer recordingLayer{recordedPoll,       recordedWait,      recordFrame,        recordedHeld,
-                                recordedTouchDevice, recordedTouchRead, recordedPointerMove};
+const InputLayer recordingLayer{recordedPoll,        recordedWait,      recordFrame,
+                                recordedHeld,        recordedTouchDevice, recordedTouchRead,
+                                recordedPointerMove, recordedPassesAhead, recordedQuietPasses};
 
 namespace {
 

@@ -17,6 +17,7 @@
 #include "shell/framePace.h"
 #include "shell/hud.h"
 #include "shell/missionLoop.h"
+#include "shell/resultsRest.h"
 #include "shell/screenInput.h"
 #include "shell/texts.h"
 
@@ -28,9 +29,6 @@ constexpr ClickArea clickToStart{0, 0, screenWidth, screenHeight, buttonStart, -
 char scoreText[shell::numberTextSize];
 char totalText[shell::numberTextSize];
 char bestText[shell::numberTextSize];
-
-// The banner's step per pass of the results screen.
-constexpr double bannerStep = 0.003;
 
 void drawBlack(TTF_Font* font, int x, int y, const char* text) { drawText(screen, font, x, y, 0, 0, 0, text); }
 
@@ -133,11 +131,17 @@ void showResults() {
     std::snprintf(bestText, shell::numberTextSize, "%d", bestScore);
     renderResults();
     const Uint32 pacing = resultsPacing();
+    // In the browser a paced screen sleeps from one move of the banner to
+    // the next (shell/resultsRest.h) instead of waking every pass.
+    const bool restsBetweenMoves = pacing != 0 && restsUntilInput();
+    const Clock restClock{sdlClock.now, restUntilInput};
+    PassSchedule schedule{sdlClock.now()};
+    uint32_t quietPasses = 0;
     float t = 0;
     Pace pace{};
     BannerPosition shown{-1, -1};
     for (;;) {
-        t = static_cast<float>(static_cast<double>(t) + bannerStep);
+        for (uint32_t pass = 0; pass <= quietPasses; ++pass) t = nextBannerTime(t);
         const BannerPosition banner = bannerPosition(t);
         // Paced passes show a new picture only when the banner has moved
         // (every 30 passes or more): the screen looks the same, and a large
@@ -149,10 +153,11 @@ void showResults() {
             drawImage(missionCompleteBanner, banner.x, banner.y);
             drawResults();
         }
-        waitForFrame(pace, buildPacing, pacing, sdlClock);
+        if (!restsBetweenMoves) waitForFrame(pace, buildPacing, pacing, sdlClock);
         if (redraw) flipScreen();
         shown = banner;
         if (takeResultsConfirmations()) break;
+        if (restsBetweenMoves) quietPasses = restUntilBannerMoves(schedule, t, pacing, restClock);
     }
     releaseResults();
     freeImage(background);

@@ -7,3 +7,7 @@
 void restWhileWaiting() { SDL_Delay(2); }
 
 void letThePageBreathe() {}
+
+bool restsUntilInput() { return false; }
+
+void restUntilInput(Uint32 longest) { SDL_Delay(longest); }

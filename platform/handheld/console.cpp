@@ -39,6 +39,11 @@ int pollEvent(SDL_Event* event) {
 
 int waitEvent(SDL_Event* event) { return pollUntilEvent(SDL_PollEvent, event); }
 
+// Nothing stands between the console and the game to count passes.
+uint32_t quietPassesAhead(uint32_t most) { return most; }
+
+uint32_t skipQuietPasses(uint32_t count) { return count; }
+
 // The console's buttons are built in: there is no pad to plug in.
 void lookForGamepad() {}
 

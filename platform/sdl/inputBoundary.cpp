@@ -18,6 +18,10 @@ int pollEvent(SDL_Event* event) {
     return got;
 }
 
+uint32_t quietPassesAhead(uint32_t most) { return layer ? layer->quietPassesAhead(most) : most; }
+
+uint32_t skipQuietPasses(uint32_t count) { return layer ? layer->skipQuietPasses(count) : count; }
+
 int waitEvent(SDL_Event* event) { return layer ? layer->wait(event) : pollUntilEvent(pollMachineEvent, event); }
 
 void updateButtons() {

@@ -58,11 +58,30 @@ EM_JS(int, gamepadPluggedIn, (), {
 
 }  // namespace
 
-void restWhileWaiting() {
+namespace {
+
+// Sleeps until an input event, or `longest` ms (0: no end but the input).
+void restForInput(int longest) {
     static bool listening = false;
     if (!listening) listenForInput();
     listening = true;
-    sleepUntilInput(gamepadPluggedIn() ? gamepadLookInterval : 0);
+    if (gamepadPluggedIn() && (longest == 0 || longest > gamepadLookInterval)) longest = gamepadLookInterval;
+    sleepUntilInput(longest);
+}
+
+}  // namespace
+
+void restWhileWaiting() { restForInput(0); }
+
+bool restsUntilInput() { return true; }
+
+// A rest of no time still ends the browser's task, so that a long one's
+// input is seen (restForInput(0) would wait for it).
+void restUntilInput(Uint32 longest) {
+    if (longest == 0)
+        emscripten_sleep(0);
+    else
+        restForInput(static_cast<int>(longest));
 }
 
 // A sleep of no time still ends the browser's task: the page's own work

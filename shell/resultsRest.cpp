@@ -1,0 +1,37 @@
+#include "shell/resultsRest.h"
+
+#include <algorithm>
+
+#include "platform/platform.h"
+#include "shell/screens.h"
+
+float nextBannerTime(float t) { return static_cast<float>(static_cast<double>(t) + bannerStep); }
+
+uint32_t passesBannerStays(float t, uint32_t most) {
+    const BannerPosition shown = bannerPosition(t);
+    uint32_t still = 0;
+    for (; still < most; ++still) {
+        t = nextBannerTime(t);
+        const BannerPosition next = bannerPosition(t);
+        if (next.x != shown.x || next.y != shown.y) break;
+    }
+    return still;
+}
+
+uint32_t restUntilBannerMoves(PassSchedule& schedule, float t, Uint32 period, const Clock& clock) {
+    const uint32_t ahead = quietPassesAhead(passesBannerStays(t, longestBannerRest));
+    const Uint32 due = schedule.lastPass + (ahead + 1) * period;
+    const auto left = static_cast<int32_t>(due - clock.now());
+    if (left > 0) clock.sleep(static_cast<Uint32>(left));
+    // Signed: after an input the schedule's last pass may lie ahead of now.
+    const auto since = static_cast<int32_t>(clock.now() - schedule.lastPass);
+    const uint32_t gone = since > 0 ? static_cast<uint32_t>(since) / period : 0;
+    const uint32_t quiet = skipQuietPasses(std::min(gone, ahead));
+    // The next pass keeps its place on the schedule, unless the sleep ran
+    // over by a whole period: then, as a late frame, it starts the schedule
+    // anew, with no catching up.
+    const Uint32 next = schedule.lastPass + (quiet + 1) * period;
+    const Uint32 now = clock.now();
+    schedule.lastPass = static_cast<int32_t>(now - next) >= static_cast<int32_t>(period) ? now : next;
+    return quiet;
+}
