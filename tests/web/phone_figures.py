@@ -16,7 +16,12 @@ the page's own counters (`Performance.getMetrics`' TaskDuration, a
   games watched with `?play=`, which reach them (mission 1 watched at full
   speed, the CPU slowed down from its last second on);
 - how long the pause screen takes to answer a tap (from the touch to the
-  next picture on the canvas), and the processor time its tasks took.
+  next picture on the canvas), and the processor time its tasks took;
+- the main thread's busy share on the results screen, while its banner bobs
+  and it waits for START: the first test game watched with its results
+  screen kept up for LINGERING_SECONDS (web_lingering_results, which the
+  browser test's run.sh writes into the reference folder as
+  lingering-results.htlgame), by processor time.
 
   phone_figures.py PAGE_FOLDER GAMES_FOLDER REFERENCE_FOLDER [RATE ...]
 
@@ -51,8 +56,14 @@ PLAYBACK_TIMEOUT = 480.0
 # Every test game wins mission 1 when its reinforcements land, at its
 # 3,964th frame: the processor is slowed down a second before.
 SLOW_FROM_FRAME = 3930
-# Which missions each watched test game starts, in order.
-WATCHED_STARTS = {"mission1.htlgame": (1, 2), "mission3.htlgame": (1, 3), "mission4.htlgame": (1, 4)}
+# Which missions each watched game starts, in order. The first test game
+# is watched with its results screen kept up longer.
+LINGERING_GAME = "lingering-results.htlgame"
+LINGERING_SECONDS = 8
+WATCHED_STARTS = {LINGERING_GAME: (1, 2), "mission3.htlgame": (1, 3), "mission4.htlgame": (1, 4)}
+# The part of the results screen measured: after its first second, and
+# before its last half second.
+RESULTS_MARGINS = (1000, 500)
 
 # The main thread's share of the time, by the processor time its tasks took
 # (chromium's trace: what the phone would spend, whatever else the machine
@@ -71,18 +82,21 @@ with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "phone_probe.
 
 
 class GamesHandler(browser_test.QuietHandler):
-    """The page's folder, and the recorded games beside it."""
-    games = None
+    """The page's folder, and the recorded games beside it, from the first
+    of the games' folders that holds each."""
+    games = ()
 
     def translate_path(self, path):
         name = path.split("?")[0].lstrip("/")
         if name.endswith(".htlgame") and "/" not in name:
-            return os.path.join(self.games, name)
+            found = [os.path.join(folder, name) for folder in self.games if os.path.exists(os.path.join(folder, name))]
+            return found[0] if found else os.path.join(self.games[0], name)
         return super().translate_path(path)
 
 
-def serve(page_folder, games_folder, host="127.0.0.1"):
-    handler = functools.partial(type("Handler", (GamesHandler,), {"games": games_folder}), directory=page_folder)
+def serve(page_folder, games_folders, host="127.0.0.1"):
+    handler = functools.partial(type("Handler", (GamesHandler,), {"games": tuple(games_folders)}),
+                                directory=page_folder)
     server = http.server.ThreadingHTTPServer((host, 0), handler)
     threading.Thread(target=server.serve_forever, daemon=True).start()
     return server
@@ -211,12 +225,13 @@ def played_figures(browser, url, rate, references, out):
     return figures
 
 
-def watched_starts(browser, page_folder, games_folder, rate):
+def watched_starts(browser, page_folder, games_folders, rate):
     """The longest task at each later mission's start, from the recorded
     test games watched in the page side by side, each from a host of its own
-    so that no two share a main thread. Mission 1 is watched at full speed,
+    so that no two share a main thread, and the results screen's busy share
+    from the game whose results stay up. Mission 1 is watched at full speed,
     and the CPU slowed down from its last second on."""
-    servers = [serve(page_folder, games_folder, f"127.0.0.{2 + i}") for i in range(len(WATCHED_STARTS))]
+    servers = [serve(page_folder, games_folders, f"127.0.0.{2 + i}") for i in range(len(WATCHED_STARTS))]
     try:
         pages = {game: open_phone_page(browser, f"http://{server.server_address[0]}:{server.server_address[1]}"
                                                 f"/index.html?play={game}", 1)
@@ -235,13 +250,20 @@ def watched_starts(browser, page_folder, games_folder, rate):
                 if len(starts) >= 2 and game not in windows:
                     # The long task that ran up to the frame has been reported by now.
                     time.sleep(0.5)
-                    windows[game] = (starts[1]["since"], starts[1]["at"])
+                    windows[game] = (starts[1]["since"], starts[1]["at"], starts[1]["lastFrameBefore"])
             time.sleep(0.5)
         tasks = trace.stop() if trace else None
-        for game, (since, until) in windows.items():
+        for game, (since, until, results_from) in windows.items():
             mission = WATCHED_STARTS[game][1]
             figures[f"mission {mission} start"] = tasks.of(marks[game]).longest(since, until)
             figures[f"mission {mission} start on the wall clock"] = longest_task(pages[game], since, until)
+            if game == LINGERING_GAME:
+                results = (results_from + RESULTS_MARGINS[0], since - RESULTS_MARGINS[1])
+                if results[1] - results[0] < 1000 * LINGERING_SECONDS / 2:
+                    errors.append(f"the results screen of {game} was up {since - results_from:.0f} ms, not "
+                                  f"{LINGERING_SECONDS} s")
+                else:
+                    figures["results busy"] = tasks.of(marks[game]).busy(*results)
         for game, page in pages.items():
             if f"mission {WATCHED_STARTS[game][1]} start" not in figures:
                 errors.append(f"{game} did not start its mission {WATCHED_STARTS[game][1]} in {PLAYBACK_TIMEOUT} s "
@@ -256,14 +278,14 @@ def watched_starts(browser, page_folder, games_folder, rate):
     return figures
 
 
-def measure(page_folder, games_folder, references, out, rate, watched=True):
-    server = serve(page_folder, games_folder)
+def measure(page_folder, games_folders, references, out, rate, watched=True):
+    server = serve(page_folder, games_folders)
     base = f"http://127.0.0.1:{server.server_address[1]}/index.html"
     try:
         with devtools.Browser(sound_needs_a_gesture=True) as browser:
             figures = played_figures(browser, base, rate, references, out)
             if watched:
-                later = watched_starts(browser, page_folder, games_folder, rate)
+                later = watched_starts(browser, page_folder, games_folders, rate)
                 figures["errors"] += later.pop("errors")
                 figures.update(later)
     finally:
@@ -280,8 +302,10 @@ def describe(figures, rate):
                        f"({figures[f'mission {m} start on the wall clock']:.0f} ms)" for m in range(1, 5)
                        if f"mission {m} start" in figures)
     answer, work = figures["pause answer"], figures["pause answer work"]
+    results = figures.get("results busy")
     return (f"at {rate}x slower (load average {os.getloadavg()[0]:.1f}): main thread busy on the title menu "
             f"{share('title busy')}, a briefing {share('briefing busy')}, the pause screen {share('pause busy')}, "
+            f"the results screen " + (f"{100 * results:.1f} %, " if results is not None else "unmeasured, ") +
             f"mission 1 {share('mission busy')} at {figures['mission fps']:.1f} frames per second; longest task at "
             f"a mission's start {starts} (the wall clock's observer reports none under 50 ms); the pause screen "
             f"answered a tap in " + (f"{answer:.0f} ms, {work:.1f} ms of work" if answer is not None
@@ -296,7 +320,8 @@ def main(page_folder, games_folder, reference_folder, *rates):
     out = os.path.join(page_folder, "..", "browser-test")
     os.makedirs(out, exist_ok=True)
     for rate in rates or ("1", "4", "6"):
-        figures = measure(page_folder, games_folder, references_in(reference_folder), out, float(rate))
+        figures = measure(page_folder, (games_folder, reference_folder), references_in(reference_folder), out,
+                          float(rate))
         print(describe(figures, rate), flush=True)
         for error in figures["errors"]:
             print("  page error:", error)

@@ -1,10 +1,11 @@
 // In the page from its first script on: the long tasks, the mission frames,
 // where each mission started (its first frame after a screen's own picture,
-// with the time that picture came), and how long after a touch the canvas
-// next changed.
+// with the time that picture came and that of the last frame before it: the
+// screens between two missions lie in between), and how long after a touch
+// the canvas next changed.
 (() => {
   const probe = window.htlProbe = {longTasks: [], frames: 0, starts: [], screenAt: 0, inMission: false,
-                                   touchedAt: null, answers: []};
+                                   lastFrameAt: null, touchedAt: null, answers: []};
   new PerformanceObserver(list => {
     for (const entry of list.getEntries()) probe.longTasks.push([entry.startTime, entry.duration]);
   }).observe({type: 'longtask', buffered: true});
@@ -25,8 +26,9 @@
   }
   function missionFrame(at) {
     probe.frames++;
-    if (!probe.inMission) probe.starts.push({since: probe.screenAt, at: at});
+    if (!probe.inMission) probe.starts.push({since: probe.screenAt, at: at, lastFrameBefore: probe.lastFrameAt});
     probe.inMission = true;
+    probe.lastFrameAt = at;
   }
   const draw = CanvasRenderingContext2D.prototype.drawImage;
   CanvasRenderingContext2D.prototype.drawImage = function(source, ...rest) {

@@ -12,13 +12,14 @@ first tap; the page reloads with no network and still reaches the title
 menu, and the best score is still there after a reload; the icons are light.
 Then, with the CPU slowed down four times as on a mid-range phone
 (phone_figures.py): the waiting screens cost next to nothing and answer a tap
-within a frame; a mission's pace and share of the main thread and the
+within a frame, the results screen among them; a mission's pace and share of the main thread and the
 longest task at each mission's start are printed beside their goals.
 
   phone_test.py PAGE_FOLDER REFERENCE_FOLDER OUTPUT_FOLDER
 
 REFERENCE_FOLDER holds the desktop's title-bare.ppm and briefing.ppm (written
-by web_reference_frames); the canvas frames of the run land in OUTPUT_FOLDER.
+by web_reference_frames) and lingering-results.htlgame (web_lingering_results);
+the canvas frames of the run land in OUTPUT_FOLDER.
 """
 import json
 import os
@@ -334,7 +335,7 @@ def call_the_artillery(page, references, mission, out, failures):
     check(failures, left == 0, f"{left} figures are still on the field after the Artillery button")
 
 
-def check_figures(page_folder, references, out, failures):
+def check_figures(page_folder, reference_folder, references, out, failures):
     """The page's costs on a phone four times slower than this machine. They
     are measured with the processor slowed down and printed; they are checked
     by the processor time the page's main thread spent at full speed, four
@@ -342,9 +343,10 @@ def check_figures(page_folder, references, out, failures):
     processor's figures grow with whatever else the machine runs, its trace's
     too (chromium slows a thread down by turns of the wall clock); processor
     time at full speed does not."""
-    slowed = phone_figures.measure(page_folder, GAMES_FOLDER, references, out, FIGURES_RATE)
+    games = (GAMES_FOLDER, reference_folder)
+    slowed = phone_figures.measure(page_folder, games, references, out, FIGURES_RATE)
     print("phone run:", phone_figures.describe(slowed, FIGURES_RATE), flush=True)
-    figures = phone_figures.measure(page_folder, GAMES_FOLDER, references, out, 1)
+    figures = phone_figures.measure(page_folder, games, references, out, 1)
     print("phone run:", phone_figures.describe(figures, 1), flush=True)
     failures.extend(slowed["errors"] + figures["errors"])
     slower = f"at {FIGURES_RATE}x slower"
@@ -352,6 +354,10 @@ def check_figures(page_folder, references, out, failures):
         busy = FIGURES_RATE * figures[f"{screen} busy"].processor
         check(failures, busy <= WAITING_BUSY_LIMIT, f"{slower} the {screen} screen keeps the main thread busy "
               f"{100 * busy:.1f} % of the time while it waits (at most {100 * WAITING_BUSY_LIMIT:.0f} %)")
+    results = figures.get("results busy")
+    check(failures, results is not None and FIGURES_RATE * results <= WAITING_BUSY_LIMIT,
+          f"{slower} the results screen keeps the main thread busy {100 * FIGURES_RATE * (results or 0):.1f} % of "
+          f"the time while it waits (at most {100 * WAITING_BUSY_LIMIT:.0f} %)")
     busy = FIGURES_RATE * figures["mission busy"].processor
     check(failures, busy <= MISSION_BUSY_LIMIT, f"{slower} mission 1 keeps the main thread busy {100 * busy:.1f} % "
           f"of the time (at most {100 * MISSION_BUSY_LIMIT:.0f} %)")
@@ -407,7 +413,7 @@ def main(page_folder, reference_folder, out):
             call_the_artillery(page, references, mission, out, failures)
         failures.extend(page.errors())
     server.shutdown()
-    check_figures(page_folder, references, out, failures)
+    check_figures(page_folder, reference_folder, references, out, failures)
     print("phone run:", "failed" if failures else "passed")
     return devtools.exit_status(failures)
 

@@ -11,11 +11,14 @@ cd "$(dirname "$0")/../.."
 out=${1:-build-web/browser-test}
 tools/build-web.sh
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build -j"$(nproc)" --target web_reference_frames holdtheline
+cmake --build build -j"$(nproc)" --target web_reference_frames web_lingering_results holdtheline
 references=$(mktemp -d)
 trap 'rm -rf "$references"' EXIT
 SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy HTL_DATA_DIR="$PWD/data" \
     build/tests/web_reference_frames "$references" tests/data/mission1.htlgame
+# The first test game with its results screen kept up for the phone run's
+# figures, as long as phone_figures.py's LINGERING_SECONDS.
+build/tests/web_lingering_results tests/data/mission1.htlgame "$references/lingering-results.htlgame" 8
 mkdir -p "$out"
 failed=0
 /usr/bin/python3 tests/web/browser_test.py build-web/page "$references" "$out" || failed=1
