@@ -56,10 +56,6 @@ EM_JS(int, gamepadPluggedIn, (), {
     return 0;
 });
 
-}  // namespace
-
-namespace {
-
 // Sleeps until an input event, or `longest` ms (0: no end but the input).
 void restForInput(int longest) {
     static bool listening = false;
@@ -75,8 +71,8 @@ void restWhileWaiting() { restForInput(0); }
 
 bool restsUntilInput() { return true; }
 
-// A rest of no time still ends the browser's task, so that a long one's
-// input is seen (restForInput(0) would wait for it).
+// A rest of no time is a sleep of none, which still hands the browser its
+// turn; restForInput(0) would wait for an input with no end.
 void restUntilInput(Uint32 longest) {
     if (longest == 0)
         emscripten_sleep(0);
