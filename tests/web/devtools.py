@@ -176,6 +176,12 @@ class Page:
         return found
 
 
+def check(failures, condition, message):
+    if not condition:
+        failures.append(message)
+    return condition
+
+
 def report(figures, path, failures):
     """Writes the figures to `path` and prints them; the status the test
     script ends with."""

@@ -21,9 +21,7 @@ REFERENCE_FOLDER holds the desktop's title-bare.ppm and briefing.ppm (written
 by web_reference_frames) and lingering-results.htlgame (web_lingering_results);
 the canvas frames of the run land in OUTPUT_FOLDER.
 """
-import json
 import os
-import struct
 import sys
 import time
 
@@ -32,36 +30,26 @@ import browser_test  # noqa: E402
 import devtools  # noqa: E402
 import frames  # noqa: E402
 import phone  # noqa: E402
-import phone_figures  # noqa: E402
+from devtools import check  # noqa: E402
+from page_files import keep_best_score, stored_best  # noqa: E402
+from page_install import check_manifest, wait_until_kept_for_offline  # noqa: E402
+from phone_limits import check_figures  # noqa: E402
 
 UPRIGHT = (390, 844)
-# The recorded test games, which reach every mission.
-GAMES_FOLDER = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data")
 # Upright, the page's buttons are a finger high and within the thumbs' reach.
 UPRIGHT_BUTTON_HEIGHT = 56
 THUMB_REACH = 1 / 3
-# The installed app's icons, in bytes.
-ICON_LIMITS = {192: 50 * 1024, 512: 150 * 1024}
-# At 4x slower: the main thread's busy share on a screen that waits for a
-# tap and in a mission, the longest a mission's start may freeze the page
-# and the most work a waiting screen may do to answer a tap, in
-# milliseconds. (The frames per second a mission shows are printed: on a
-# busy machine the wall clock decides them.)
-FIGURES_RATE = 4
-WAITING_BUSY_LIMIT = 0.02
-MISSION_BUSY_LIMIT = 0.15
-START_TASK_LIMIT = 100
-ANSWER_LIMIT = 30
 SIDEWAYS = (844, 390)
 TITLE_TIMEOUT = 15.0
 SCREEN_TIMEOUT = 5.0
-OFFLINE_TIMEOUT = 10.0
 KEPT_BEST = 37
 # The status line's own picture at its left, where nothing is written: it
 # shows that a mission is on the canvas.
 STATUS_LINE_LOGO = (0, 0, 140, 20)
 # The status line's artillery icon, right of mission 1's countdown.
 ARTILLERY_ICON_BOX = (222, 2, 241, 18)
+# The page's time run ahead a step at a time, and how long a screen must
+# stand still to be a waiting screen.
 FAST_FORWARD_MS = 2000
 STILL_MS = 300
 ARTILLERY_WAIT_STEPS = 200
@@ -81,18 +69,10 @@ STATUS_LINE_HEIGHT = 24
 # The field away from where soldiers enter: a strike leaves nobody there
 # until the next ones walk in.
 FIELD = (80, STATUS_LINE_HEIGHT, 250, 240)
-# The page's time run ahead a step at a time, and how long a screen must
-# stand still to be a waiting screen.
 # A soldier is looked for right of where mission 1's soldiers enter and
 # left of the crosshair, so neither the entry nor the crosshair's own
 # animation is taken for one.
 SOLDIER_SEARCH = (20, STATUS_LINE_HEIGHT, 250, 240)
-
-
-def check(failures, condition, message):
-    if not condition:
-        failures.append(message)
-    return condition
 
 
 def sound_state(page):
@@ -220,60 +200,6 @@ def check_layout(page, viewport, failures):
             "upright: the page does not say \"tap to aim and fire\"")
 
 
-def keep_best_score(page, best):
-    """A best score as the game keeps it (four bytes, lowest first), written to
-    the browser's storage as a visit before this one left it."""
-    page.call("Runtime.evaluate", awaitPromise=True, expression=f"""new Promise((resolve, reject) => {{
-        FS.writeFile('/saved/partida', new Uint8Array(new Int32Array([{best}]).buffer));
-        FS.syncfs(false, error => error ? reject(error) : resolve());
-    }})""")
-
-
-def stored_best(page):
-    return page.evaluate("""(() => {
-        if (!FS.analyzePath('/saved/partida').exists) return null;
-        const bytes = FS.readFile('/saved/partida');
-        return bytes.length === 4 ? new Int32Array(bytes.buffer.slice(bytes.byteOffset, bytes.byteOffset + 4))[0]
-                                  : -bytes.length;
-    })()""")
-
-
-def check_manifest(page, failures):
-    """The page can be installed: its manifest names the game, its icons at
-    192 and 512 pixels, and a screen of its own."""
-    manifest = page.call("Page.getAppManifest")
-    check(failures, not manifest.get("errors") and manifest.get("data"),
-          f"the web app manifest is missing or wrong: {manifest.get('errors')}")
-    if not manifest.get("data"):
-        return
-    data = json.loads(manifest["data"])
-    sizes = {icon.get("sizes") for icon in data.get("icons", [])}
-    check(failures, data.get("name") == "Hold the Line" and {"192x192", "512x512"} <= sizes
-          and data.get("display") in ("fullscreen", "standalone"),
-          f"the web app manifest lacks the name, the icons or the display: {data}")
-    for icon in data.get("icons", []):
-        size = int(icon["sizes"].split("x")[0])
-        png = page.evaluate(f"fetch({json.dumps(icon['src'])}).then(r => r.arrayBuffer())"
-                            ".then(b => Array.from(new Uint8Array(b.slice(16, 24))))", await_promise=True)
-        check(failures, png == list(struct.pack(">II", size, size)),
-              f"{icon['src']} is not a {size} x {size} picture")
-        length = page.evaluate(f"fetch({json.dumps(icon['src'])}).then(r => r.arrayBuffer()).then(b => b.byteLength)",
-                               await_promise=True)
-        if size in ICON_LIMITS:
-            check(failures, length <= ICON_LIMITS[size],
-                  f"{icon['src']} weighs {length} bytes (at most {ICON_LIMITS[size]})")
-
-
-def wait_until_kept_for_offline(page, failures):
-    """Until the service worker controls the page and has kept its files."""
-    deadline = time.monotonic() + OFFLINE_TIMEOUT
-    while time.monotonic() < deadline:
-        if page.evaluate("navigator.serviceWorker.controller !== null"):
-            return
-        time.sleep(0.1)
-    failures.append(f"no service worker kept the page in {OFFLINE_TIMEOUT} s")
-
-
 def screen_stands_still(page):
     shown = page.canvas()
     page.advance_clock(STILL_MS)
@@ -333,43 +259,6 @@ def call_the_artillery(page, references, mission, out, failures):
     on_field = phone.newcomers(references["mission1"], before, FIELD)
     check(failures, on_field >= 2, f"only {on_field} soldiers were on the field before the strike")
     check(failures, left == 0, f"{left} figures are still on the field after the Artillery button")
-
-
-def check_figures(page_folder, reference_folder, references, out, failures):
-    """The page's costs on a phone four times slower than this machine. They
-    are measured with the processor slowed down and printed; they are checked
-    by the processor time the page's main thread spent at full speed, four
-    times over, as a processor four times slower spends it. A slowed-down
-    processor's figures grow with whatever else the machine runs, its trace's
-    too (chromium slows a thread down by turns of the wall clock); processor
-    time at full speed does not."""
-    games = (GAMES_FOLDER, reference_folder)
-    slowed = phone_figures.measure(page_folder, games, references, out, FIGURES_RATE)
-    print("phone run:", phone_figures.describe(slowed, FIGURES_RATE), flush=True)
-    figures = phone_figures.measure(page_folder, games, references, out, 1)
-    print("phone run:", phone_figures.describe(figures, 1), flush=True)
-    failures.extend(slowed["errors"] + figures["errors"])
-    slower = f"at {FIGURES_RATE}x slower"
-    for screen in ("title", "briefing", "pause"):
-        busy = FIGURES_RATE * figures[f"{screen} busy"].processor
-        check(failures, busy <= WAITING_BUSY_LIMIT, f"{slower} the {screen} screen keeps the main thread busy "
-              f"{100 * busy:.1f} % of the time while it waits (at most {100 * WAITING_BUSY_LIMIT:.0f} %)")
-    results = figures.get("results busy")
-    check(failures, results is not None and FIGURES_RATE * results <= WAITING_BUSY_LIMIT,
-          f"{slower} the results screen keeps the main thread busy {100 * FIGURES_RATE * (results or 0):.1f} % of "
-          f"the time while it waits (at most {100 * WAITING_BUSY_LIMIT:.0f} %)")
-    busy = FIGURES_RATE * figures["mission busy"].processor
-    check(failures, busy <= MISSION_BUSY_LIMIT, f"{slower} mission 1 keeps the main thread busy {100 * busy:.1f} % "
-          f"of the time (at most {100 * MISSION_BUSY_LIMIT:.0f} %)")
-    work = figures["pause answer work"]
-    check(failures, work is not None and FIGURES_RATE * work <= ANSWER_LIMIT,
-          f"{slower} the pause screen does {FIGURES_RATE * (work or 0):.1f} ms of work to answer a tap "
-          f"(at most {ANSWER_LIMIT})")
-    for mission in range(1, 5):
-        longest = figures.get(f"mission {mission} start")
-        check(failures, longest is not None and FIGURES_RATE * longest <= START_TASK_LIMIT,
-              f"{slower} mission {mission}'s start freezes the page for "
-              f"{FIGURES_RATE * (longest or 0):.0f} ms (at most {START_TASK_LIMIT})")
 
 
 def main(page_folder, reference_folder, out):

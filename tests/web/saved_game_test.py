@@ -26,29 +26,24 @@ mission1.ppm (web_reference_frames); GAMES_FOLDER the recorded test games;
 the saved files and the figures (bytes a minute of play) land in
 OUTPUT_FOLDER.
 """
-import json
 import os
 import re
 import shutil
 import sys
 import tempfile
 import time
-import urllib.request
-
-import websocket
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import browser_test  # noqa: E402
 import devtools  # noqa: E402
 import frames  # noqa: E402
 import phone  # noqa: E402
-import phone_test  # noqa: E402
 import playback_test  # noqa: E402
+import watched_games  # noqa: E402
+from page_files import Downloads, click, evaluate, tap  # noqa: E402
 
 TITLE_TIMEOUT = 15.0
 SCREEN_TIMEOUT = 5.0
-DOWNLOAD_TIMEOUT = 20.0
-WATCH_TIMEOUT = 120.0
 FRAME_MS = 30
 # The crosshair: its centre when mission 1 starts, and how far it moves in a
 # frame while a direction is held.
@@ -64,84 +59,12 @@ SAVED_NAME = re.compile(r"^holdtheline-\d{4}-\d{2}-\d{2}-\d{4}\.htlgame$")
 SAVED_LINE = re.compile(r"^Saved (holdtheline-\S+\.htlgame): frame (\d+), score (-?\d+), total score (-?\d+)\.$")
 SUMMARY = re.compile(r"^timedemo .*: (\d+) frames in [0-9.]+ s, \d+ frames per second; score (-?\d+), "
                      r"total score (-?\d+)$")
-KEPT_BEST = 41
 
 ARROWS = {"Left": 37, "Up": 38, "Right": 39, "Down": 40}
 
 
 def key(name, code):
     return dict(key=name, code=name, windowsVirtualKeyCode=code, nativeVirtualKeyCode=code)
-
-
-class Downloads:
-    """Chromium's downloads, each under a name of its own in `folder`, told
-    on the browser's own DevTools connection."""
-
-    def __init__(self, browser, folder):
-        with urllib.request.urlopen(f"http://127.0.0.1:{browser.port}/json/version") as response:
-            url = json.load(response)["webSocketDebuggerUrl"]
-        session = devtools.Page.__new__(devtools.Page)
-        session.socket = websocket.create_connection(url, timeout=30)
-        session.next_id = 0
-        session.events = []
-        session.call("Browser.setDownloadBehavior", behavior="allowAndName", downloadPath=folder, eventsEnabled=True)
-        self.session, self.folder, self.port = session, folder, browser.port
-
-    def next(self):
-        """The next download's suggested name and bytes, once complete."""
-        self.session.socket.settimeout(DOWNLOAD_TIMEOUT)
-        began = self.session.wait_for_event("Browser.downloadWillBegin")["params"]
-        while True:
-            progress = self.session.wait_for_event("Browser.downloadProgress")["params"]
-            if progress["guid"] == began["guid"] and progress["state"] in ("completed", "canceled"):
-                break
-        if progress["state"] != "completed":
-            raise AssertionError(f"the download of {began['suggestedFilename']} was cancelled")
-        with open(os.path.join(self.folder, began["guid"]), "rb") as f:
-            return began["suggestedFilename"], f.read()
-
-    def new_page(self):
-        """A tab of its own, so that no page's clock or screen carries over."""
-        target = self.session.call("Target.createTarget", url="about:blank")["targetId"]
-        with urllib.request.urlopen(f"http://127.0.0.1:{self.port}/json/list") as response:
-            url = next(t["webSocketDebuggerUrl"] for t in json.load(response) if t["id"] == target)
-        page = devtools.Page(url)
-        page.target = target
-        return page
-
-    def close_page(self, page):
-        """Closes the tab: a tab left open would go on writing its own (empty)
-        saved files over those of the next."""
-        page.socket.close()
-        self.session.call("Target.closeTarget", targetId=page.target)
-
-    def unasked(self):
-        """Downloads begun that no save asked for (a key pressing the button again)."""
-        self.session.call("Browser.getVersion")
-        return [e["params"]["suggestedFilename"] for e in self.session.events
-                if e.get("method") == "Browser.downloadWillBegin"]
-
-    def close(self):
-        self.session.socket.close()
-
-
-def evaluate(page, expression):
-    result = page.call("Runtime.evaluate", expression=expression, returnByValue=True)
-    return result.get("result", {}).get("value")
-
-
-def click(page, selector):
-    """A mouse click at the middle of the element, as a player makes it."""
-    r = evaluate(page, f"""(() => {{ const r = document.querySelector({json.dumps(selector)}).getBoundingClientRect();
-                                    return [r.left + r.width / 2, r.top + r.height / 2]; }})()""")
-    for kind in ("mousePressed", "mouseReleased"):
-        page.call("Input.dispatchMouseEvent", type=kind, x=r[0], y=r[1], button="left", clickCount=1)
-
-
-def tap(page, selector):
-    r = evaluate(page, f"""(() => {{ const r = document.querySelector({json.dumps(selector)}).getBoundingClientRect();
-                                    return [r.left + r.width / 2, r.top + r.height / 2]; }})()""")
-    page.touch(r[0], r[1])
 
 
 def hold_for_frames(page, arrow, count):
@@ -319,113 +242,6 @@ def phone_game(base, references, desktop_game, downloads, out, failures, figures
     downloads.close_page(page)
 
 
-def watch(page, path, on_the_page_clock):
-    """"Watch a recorded game", its file chooser answered with `path`. A game
-    watched `on_the_page_clock` goes at its own pace on the page's virtual
-    clock, which runs ahead whenever the page has nothing to do until its
-    next frame, from the page that opens with it on."""
-    page.call("Page.setInterceptFileChooserDialog", enabled=True)
-    if on_the_page_clock:
-        page.call("Emulation.setVirtualTimePolicy", policy="advance", waitForNavigation=True)
-    click(page, "#watch-game")
-    chooser = page.wait_for_event("Page.fileChooserOpened")["params"]
-    page.call("DOM.setFileInputFiles", files=[path], backendNodeId=chooser["backendNodeId"])
-
-
-def play_again(page):
-    """Clicks "Play again" and waits until the page it opens has loaded, so
-    that no canvas is read from the page going away."""
-    evaluate(page, "window.endedPage = true")
-    click(page, "#play-again")
-    deadline = time.monotonic() + TITLE_TIMEOUT
-    while time.monotonic() < deadline:
-        try:
-            if evaluate(page, "window.endedPage === undefined && document.readyState === 'complete'"):
-                return
-        except RuntimeError:  # the ended page going away
-            pass
-        time.sleep(0.05)
-    raise AssertionError(f"Play again opened no new page within {TITLE_TIMEOUT} s")
-
-
-def ended(page, timeout):
-    deadline = time.monotonic() + timeout
-    while time.monotonic() < deadline:
-        try:
-            outcome = evaluate(page, OUTCOME)
-        except RuntimeError:  # the page opening again with the game to watch
-            outcome = None
-        if outcome:
-            return outcome
-        time.sleep(0.1)
-    raise AssertionError(f"the watched game did not end within {timeout} s")
-
-
-OUTCOME = """(() => {
-          if (document.body.dataset.exitStatus === undefined) return null;
-          return {status: Number(document.body.dataset.exitStatus),
-                  output: document.getElementById('output').textContent,
-                  said: document.getElementById('ended').hidden ? null
-                        : document.getElementById('ended-text').textContent};
-        })()"""
-
-
-def watching_page(downloads, base, references, out, name):
-    """A tab of its own on the title menu, ready to watch a game."""
-    page = phone.PhonePage(downloads.new_page())
-    page.call("DOM.enable")
-    page.socket.settimeout(WATCH_TIMEOUT)
-    page.navigate(base)
-    browser_test.wait_for_frame(page, references["title"], TITLE_TIMEOUT, name, out)
-    page.events = []
-    return page
-
-
-def watch_games(base, references, desktop_game, games_folder, downloads, out, failures):
-    """Watches the first recorded test game, which the desktop's recorder
-    made, under the name a friend might give it, and a damaged copy."""
-    folder = tempfile.mkdtemp(prefix="htl-watched-")
-    try:
-        recorded = os.path.join(folder, "from a friend.htlgame")
-        shutil.copy(os.path.join(games_folder, "mission1.htlgame"), recorded)
-        damaged = os.path.join(folder, "damaged.htlgame")
-        with open(recorded, "rb") as f:
-            data = bytearray(f.read())
-        data[len(data) // 2] ^= 0xFF
-        with open(damaged, "wb") as f:
-            f.write(data)
-        # The game watched on the page's clock, in a tab of its own: once the
-        # game has ended, that clock races ahead (days in a second) with
-        # nothing to wait for, and a click's activation of the page has
-        # run out before the click reaches its button.
-        page = watching_page(downloads, base, references, out, "watch-title")
-        phone_test.keep_best_score(page, KEPT_BEST)
-        watch(page, recorded, on_the_page_clock=True)
-        outcome = ended(page, WATCH_TIMEOUT)
-        if outcome["status"] != 0 or outcome["said"] != "The recorded game ended as it was recorded.":
-            failures.append(f"watching a desktop recording: {outcome}")
-        failures.extend(f"watching: {e}" for e in page.errors())
-        downloads.close_page(page)
-
-        page = watching_page(downloads, base, references, out, "watch-damaged-title")
-        watch(page, damaged, on_the_page_clock=False)
-        outcome = ended(page, WATCH_TIMEOUT)
-        status, out_lines, err_lines = playback_test.desktop_outcome(desktop_game, folder, "damaged.htlgame")
-        if outcome["status"] != 2 or status != 2 or outcome["output"].splitlines() != out_lines + err_lines:
-            failures.append(f"watching a damaged game: the page ended with {outcome}, "
-                            f"the desktop with {status} and {out_lines + err_lines}")
-        errors = [e for e in page.errors() if not e.startswith("console: holdtheline: ")]
-        failures.extend(f"watching a damaged game: {e}" for e in errors)
-        play_again(page)
-        browser_test.wait_for_frame(page, references["title"], TITLE_TIMEOUT, "watch-play-again", out)
-        best = phone_test.stored_best(page)
-        if best != KEPT_BEST:
-            failures.append(f"after watching, the best score is {best}, not the player's {KEPT_BEST}")
-        downloads.close_page(page)
-    finally:
-        shutil.rmtree(folder, ignore_errors=True)
-
-
 def main(page_folder, reference_folder, desktop_game, games_folder, out):
     os.makedirs(out, exist_ok=True)
     references = {n: frames.read_ppm(os.path.join(reference_folder, n + ".ppm"))
@@ -439,7 +255,7 @@ def main(page_folder, reference_folder, desktop_game, games_folder, out):
             downloads = Downloads(browser, saved)
             keys_game(base, references, desktop_game, downloads, out, failures, figures)
             phone_game(base, references, desktop_game, downloads, out, failures, figures)
-            watch_games(base, references, desktop_game, games_folder, downloads, out, failures)
+            watched_games.watch_games(base, references, desktop_game, games_folder, downloads, out, failures)
             downloads.close()
     finally:
         shutil.rmtree(saved, ignore_errors=True)
