@@ -25,9 +25,10 @@ Uint32 waitForFrame(Pace& pace, Pacing pacing, Uint32 setting, const Clock& cloc
     // little over, so the periods average out at `setting` exactly; a sleep
     // that overran by a whole period makes a late frame, and there is no
     // catching up after it.
-    const Uint32 periodEnd = pace.frameStart + setting;
-    const Uint32 now = clock.now();
-    const bool overran = static_cast<int32_t>(now - periodEnd) >= static_cast<int32_t>(setting);
-    pace.frameStart = overran ? now : periodEnd;
+    pace.frameStart = nextPeriodStart(pace.frameStart + setting, clock.now(), setting);
     return rest;
+}
+
+Uint32 nextPeriodStart(Uint32 due, Uint32 now, Uint32 period) {
+    return static_cast<int32_t>(now - due) >= static_cast<int32_t>(period) ? now : due;
 }

@@ -39,6 +39,11 @@ struct Pace {
     Uint32 frameStart;
 };
 
+// When the next period starts, its place on the schedule being `due`: there,
+// unless `now` has run past it by a whole period, when it starts now, with no
+// catching up. Unsigned differences: right across the clock's wrap too.
+Uint32 nextPeriodStart(Uint32 due, Uint32 now, Uint32 period);
+
 // Waits before a frame is shown: `setting` milliseconds after the work with
 // a fixed delay; what is left of a `setting`-millisecond period since the
 // frame started with a steady period, after which the next frame starts (a

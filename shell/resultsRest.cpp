@@ -27,11 +27,7 @@ uint32_t restUntilBannerMoves(PassSchedule& schedule, float t, Uint32 period, co
     const auto since = static_cast<int32_t>(clock.now() - schedule.lastPass);
     const uint32_t gone = since > 0 ? static_cast<uint32_t>(since) / period : 0;
     const uint32_t quiet = skipQuietPasses(std::min(gone, ahead));
-    // The next pass keeps its place on the schedule, unless the sleep ran
-    // over by a whole period: then, as a late frame, it starts the schedule
-    // anew, with no catching up.
-    const Uint32 next = schedule.lastPass + (quiet + 1) * period;
-    const Uint32 now = clock.now();
-    schedule.lastPass = static_cast<int32_t>(now - next) >= static_cast<int32_t>(period) ? now : next;
+    // The next pass keeps its place on the schedule, as a frame does.
+    schedule.lastPass = nextPeriodStart(schedule.lastPass + (quiet + 1) * period, clock.now(), period);
     return quiet;
 }
