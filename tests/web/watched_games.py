@@ -26,10 +26,13 @@ def watch(page, path, on_the_page_clock):
     clock, which runs ahead whenever the page has nothing to do until its
     next frame, from the page that opens with it on."""
     page.call("Page.setInterceptFileChooserDialog", enabled=True)
-    if on_the_page_clock:
-        page.call("Emulation.setVirtualTimePolicy", policy="advance", waitForNavigation=True)
     click(page, "#watch-game")
     chooser = page.wait_for_event("Page.fileChooserOpened")["params"]
+    # The virtual clock only once the chooser is open: on a page that has
+    # already loaded it may run at once, and race ahead of the click's
+    # activation of the page, without which the chooser does not open.
+    if on_the_page_clock:
+        page.call("Emulation.setVirtualTimePolicy", policy="advance", waitForNavigation=True)
     page.call("DOM.setFileInputFiles", files=[path], backendNodeId=chooser["backendNodeId"])
 
 
