@@ -7,10 +7,12 @@
 #include "assets/catalogue.h"
 #include "assets/embedded.h"
 #include "audio/sounds.h"
-#include "battle/pools.h"
 #include "graphics/images.h"
 #include "platform/platform.h"
 
+Actor crosshairSheet{};
+Actor jeepSheet{};
+Actor tankSheet{};
 Actor soldierSheet{};
 Actor tileSheet{};
 Actor artilleryIcon{};
@@ -23,7 +25,7 @@ namespace {
 
 // The records of the resident pictures, in the catalogue's load order.
 const std::array<Actor*, assets::residentImageCount> residentRecords{
-    &crosshair,    &jeep,        &tank,
+    &crosshairSheet,    &jeepSheet,        &tankSheet,
     &soldierSheet, &tileSheet,   &artilleryIcon,
     &hudBarImage,  &missionCompleteBanner, &smallExplosionSheet,
     &largeExplosionSheet,

@@ -6,7 +6,10 @@
 #include "graphics/actor.h"
 
 // Template sheets and pictures that stay loaded for the whole run. The
-// crosshair, the jeep and the tank are loaded straight into their actors.
+// battle's actors take their grids from the sheets; their pictures stay here.
+extern Actor crosshairSheet;
+extern Actor jeepSheet;
+extern Actor tankSheet;
 extern Actor soldierSheet;
 extern Actor tileSheet;
 extern Actor artilleryIcon;

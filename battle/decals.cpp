@@ -2,9 +2,8 @@
 #include "audio/sound.h"
 #include "audio/sounds.h"
 #include "battle/animation.h"
-#include "battle/pools.h"
+#include "battle/state.h"
 #include "battle/rings.h"
-#include "battle/run.h"
 #include "battle/shooting.h"
 
 namespace {
@@ -26,13 +25,13 @@ void soldierDying(Actor& soldier) {
     if (!stepAnimation(soldier)) return;
     soldier.life = 1;
     soldier.active = 0;
-    score += soldierPoints;
+    battle.score += soldierPoints;
     addCorpse(soldier);
     playSound(soldierDeathSound);
 }
 
 void vehicleDestroyed(Actor& vehicle) {
-    score += vehiclePoints;
+    battle.score += vehiclePoints;
     vehicle.life = vehicleLife;
     vehicle.active = 0;
     addWreckExplosion(vehicle);
@@ -41,7 +40,7 @@ void vehicleDestroyed(Actor& vehicle) {
 }
 
 void addCorpse(const Actor& soldier) {
-    Actor& corpse = nextRingRecord(corpses, corpseNext);
+    Actor& corpse = nextRingRecord(battle.corpses, battle.corpseNext);
     corpse.life = corpseLifetime;
     corpse.x = soldier.x;
     corpse.y = soldier.y;
@@ -50,7 +49,7 @@ void addCorpse(const Actor& soldier) {
 
 // A record still playing goes on from its frame at the new place.
 void addWreckExplosion(const Actor& vehicle) {
-    Actor& explosion = nextRingRecord(wreckExplosions, wreckNext);
+    Actor& explosion = nextRingRecord(battle.wreckExplosions, battle.wreckNext);
     explosion.x = vehicle.x + wreckOffsetX;
     explosion.y = vehicle.y + wreckOffsetY;
     explosion.active = 1;

@@ -4,9 +4,8 @@
 #include "battle/events.h"
 #include "battle/lanes.h"
 #include "battle/random.h"
-#include "battle/run.h"
+#include "battle/state.h"
 #include "battle/shooting.h"
-#include "graphics/images.h"
 
 namespace {
 
@@ -29,8 +28,8 @@ void walkToward(Actor& enemy, int32_t sign, bool beyondBaseLine) {
 }  // namespace
 
 void respawnEnemy(Actor& enemy) {
-    if (gameState < 1 || gameState > 4) return;
-    const MissionLanes& mission = missionLanes[gameState - 1];
+    if (!isMission(battle.stage)) return;
+    const MissionLanes& mission = missionLanes[missionNumber(battle.stage) - 1];
     enemy.frame = 0;
     enemy.frameIndex = 0;
     enemy.action = actionWalking;
@@ -39,8 +38,8 @@ void respawnEnemy(Actor& enemy) {
     // same update turns it.
     enemy.facing = 1;
     // The lane is always drawn before the row.
-    const Lane& lane = mission.lanes[nextRandom() % mission.count];
-    enemy.y = nextRandom() % entryRowCount + entryRowTop;
+    const Lane& lane = mission.lanes[nextRandom(battle.random) % mission.count];
+    enemy.y = nextRandom(battle.random) % entryRowCount + entryRowTop;
     enemy.x = lane.x;
     enemy.direction = lane.direction;
     (lane.direction == 1 ? enemy.maxX : enemy.minX) = lane.baseLine;
@@ -57,7 +56,7 @@ void walk(Actor& enemy) {
 }
 
 void updateEnemy(Actor& enemy) {
-    if (enemy.active != 1 && spawningStopped == 0) respawnEnemy(enemy);
+    if (enemy.active != 1 && battle.spawningStopped == 0) respawnEnemy(enemy);
     // A free enemy gets here only once the reinforcements have come, and its
     // action still runs unseen: a walker can still overrun the base, a dying
     // soldier still scores, a wreck is destroyed again.
@@ -84,5 +83,4 @@ void updateEnemy(Actor& enemy) {
         default:
             break;
     }
-    if (enemy.active != 0) drawActor(enemy, screen);
 }

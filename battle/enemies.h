@@ -13,7 +13,7 @@ enum EnemyAction : int {
     actionDestroyed = 5,
 };
 
-// One enemy's update for the frame, drawing included: a free enemy re-enters
+// One enemy's update for the frame: a free enemy re-enters
 // (unless the reinforcements have come), then its action runs.
 void updateEnemy(Actor& enemy);
 

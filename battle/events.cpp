@@ -5,23 +5,18 @@
 #include "audio/sounds.h"
 #include "battle/animation.h"
 #include "battle/eventPoints.h"
-#include "battle/pools.h"
+#include "battle/state.h"
 #include "battle/rings.h"
-#include "battle/run.h"
 #include "graphics/images.h"
-
-int32_t& artilleryReady = artilleryIcon.active;
-int32_t spawningStopped = 0;
-int32_t frameCounter = 0;
 
 namespace {
 
 // Blown away, not shot: no score for any of them.
 void clearEnemies() {
-    jeep.active = 0;
-    tank.active = 0;
-    for (Actor& soldier : blueSoldiers) soldier.active = 0;
-    for (Actor& soldier : greenSoldiers) soldier.active = 0;
+    battle.jeep.active = 0;
+    battle.tank.active = 0;
+    for (Actor& soldier : battle.blueSoldiers) soldier.active = 0;
+    for (Actor& soldier : battle.greenSoldiers) soldier.active = 0;
 }
 
 // A record still playing goes on from its frame at the new place.
@@ -42,48 +37,48 @@ bool explosionFinished(Actor& record) {
 }  // namespace
 
 void tickCountdown() {
-    const int32_t f = frameCounter;
-    if (f % framesPerSecond == 0) countdown -= 1;
-    frameCounter = f + 1;
+    const int32_t f = battle.frameCounter;
+    if (f % framesPerSecond == 0) battle.countdown -= 1;
+    battle.frameCounter = f + 1;
     // Every frame from the one that reaches 0 until the mission ends.
-    if (countdown <= 0) reinforcementsArrive();
-    if (frameCounter % artilleryInterval == 0) artilleryReady = 1;
+    if (battle.countdown <= 0) reinforcementsArrive();
+    if (battle.frameCounter % artilleryInterval == 0) battle.artilleryReady = 1;
 }
 
 void reinforcementsArrive() {
-    for (const Point& p : reinforcementPoints) addReinforcementExplosion(scrollX + p.x, p.y);
-    spawningStopped = 1;
+    for (const Point& p : reinforcementPoints) addReinforcementExplosion(battle.scrollX + p.x, p.y);
+    battle.spawningStopped = 1;
     clearEnemies();
     playSound(explosionSound);
 }
 
 void artilleryStrike() {
-    for (const Point& p : artilleryPoints) addArtilleryExplosion(scrollX + p.x, p.y);
+    for (const Point& p : artilleryPoints) addArtilleryExplosion(battle.scrollX + p.x, p.y);
     // The enemies re-enter: only the reinforcements stop them.
     clearEnemies();
     playSound(explosionSound);
 }
 
 void baseOverrun() {
-    if (gameState < 1 || gameState > 4) return;
-    for (const Point& p : overrunPoints[gameState - 1]) addOverrunExplosion(p.x, p.y);
+    if (!isMission(battle.stage)) return;
+    for (const Point& p : overrunPoints[missionNumber(battle.stage) - 1]) addOverrunExplosion(p.x, p.y);
     playSound(explosionSound);
 }
 
-void addOverrunExplosion(int32_t x, int32_t y) { placeExplosion(nextRingRecord(overrunExplosions, overrunNext), x, y); }
+void addOverrunExplosion(int32_t x, int32_t y) { placeExplosion(nextRingRecord(battle.overrunExplosions, battle.overrunNext), x, y); }
 
 void addReinforcementExplosion(int32_t x, int32_t y) {
-    placeExplosion(nextRingRecord(reinforcementExplosions, reinforcementNext), x, y);
+    placeExplosion(nextRingRecord(battle.reinforcementExplosions, battle.reinforcementNext), x, y);
 }
 
 void addArtilleryExplosion(int32_t x, int32_t y) {
-    placeExplosion(nextRingRecord(artilleryExplosions, artilleryNext), x, y);
+    placeExplosion(nextRingRecord(battle.artilleryExplosions, battle.artilleryNext), x, y);
 }
 
 void updateOverrunExplosion(Actor& record) {
-    if (explosionFinished(record)) gameState = 0;
+    if (explosionFinished(record)) battle.stage = Stage::gameOver;
 }
 
 void updateEventExplosion(Actor& record, int32_t value) {
-    if (explosionFinished(record)) missionComplete = value;
+    if (explosionFinished(record)) battle.missionComplete = value;
 }

@@ -7,16 +7,6 @@
 
 #include "graphics/actor.h"
 
-// 1 while the artillery strike may be called. It is the artillery icon's
-// `active` field, so the icon shows exactly while the strike is ready.
-extern int32_t& artilleryReady;
-
-// 1 once the reinforcements have arrived: no enemy re-enters after that.
-extern int32_t spawningStopped;
-
-// Frames counted by the countdown; belongs to the run, never reset.
-extern int32_t frameCounter;
-
 // A countdown second lasts this many frames; the artillery is ready again
 // every this many frames.
 constexpr int32_t framesPerSecond = 33;

@@ -4,27 +4,28 @@
 
 namespace {
 
-// r[i] = r[i - 31] + r[i - 3] over the last 34 values, kept in a ring; the
-// first 310 results after seeding are thrown away, as glibc does.
+// The first 310 results after seeding are thrown away, as glibc does.
 constexpr int ringSize = 34;
 constexpr int longLag = 31;
 constexpr int shortLag = 3;
 constexpr int warmUpDraws = 310;
 constexpr int32_t modulus = 2147483647;
 
-std::array<uint32_t, ringSize> ring{};
-int next = 0;  // the ring slot the next value goes into
+static_assert(std::tuple_size_v<decltype(RandomGenerator::ring)> == ringSize);
 
-uint32_t advance() {
+uint32_t advance(RandomGenerator& g) {
+    auto& ring = g.ring;
+    const int32_t next = g.next;
     const uint32_t value = ring[(next + ringSize - longLag) % ringSize] + ring[(next + ringSize - shortLag) % ringSize];
     ring[next] = value;
-    next = (next + 1) % ringSize;
+    g.next = (next + 1) % ringSize;
     return value;
 }
 
 }  // namespace
 
-void seedRandom(uint32_t seed) {
+void seedRandom(RandomGenerator& g, uint32_t seed) {
+    auto& ring = g.ring;
     // glibc keeps the seed in a signed 32-bit word and treats 0 as 1.
     int32_t word = static_cast<int32_t>(seed == 0 ? 1 : seed);
     ring[0] = static_cast<uint32_t>(word);
@@ -37,8 +38,8 @@ void seedRandom(uint32_t seed) {
         ring[i] = static_cast<uint32_t>(word);
     }
     for (int i = longLag; i < ringSize; ++i) ring[i] = ring[i - longLag];
-    next = 0;
-    for (int i = 0; i < warmUpDraws; ++i) advance();
+    g.next = 0;
+    for (int i = 0; i < warmUpDraws; ++i) advance(g);
 }
 
-int32_t nextRandom() { return static_cast<int32_t>(advance() >> 1); }
+int32_t nextRandom(RandomGenerator& g) { return static_cast<int32_t>(advance(g) >> 1); }

@@ -4,8 +4,7 @@
 #include "assets/maps.h"
 #include "battle/actorStarts.h"
 #include "battle/animation.h"
-#include "battle/pools.h"
-#include "battle/run.h"
+#include "battle/state.h"
 #include "graphics/images.h"
 #include "graphics/tileMap.h"
 
@@ -42,12 +41,12 @@ void applyStart(Actor& actor, const ActorStart& start) {
     setField(actor.life, start.life);
 }
 
-// `sheet` is the template whose picture the actor shows; nullptr when the
-// actor owns its picture or has none.
+// `sheet` is the template whose grid the actor takes; nullptr when the
+// actor has no picture.
 template <size_t ScriptCount>
 void setUpActor(Actor& actor, const Actor* sheet, const ActorStart& start,
                 const std::array<Script, ScriptCount>& scripts) {
-    if (sheet) copySheet(actor, *sheet);
+    if (sheet) copySheetGrid(actor, *sheet);
     applyStart(actor, start);
     for (const Script& script : scripts) parseAnimation(actor, script.action, script.frames);
 }
@@ -69,23 +68,29 @@ void pointMapRecords() {
 
 }  // namespace
 
+void takeVehicleAndCrosshairGrids() {
+    copySheetGrid(battle.crosshair, crosshairSheet);
+    copySheetGrid(battle.jeep, jeepSheet);
+    copySheetGrid(battle.tank, tankSheet);
+}
+
 void setupMission() {
     tileSheet.frameWidth = tileSheetWidth;
     tileSheet.frameHeight = tileSheetHeight;
     pointMapRecords();
-    score = 0;
-    scrollX = 0;
-    scrollY = 0;
+    battle.score = 0;
+    battle.scrollX = 0;
+    battle.scrollY = 0;
 
-    setUpActor(crosshair, nullptr, crosshairStart, aimScripts);
-    setUpActor(shot, nullptr, shotStart, aimScripts);
-    setUpPool(blueSoldiers, soldierSheet, blueSoldierStart, blueSoldierScripts);
-    setUpPool(greenSoldiers, soldierSheet, greenSoldierStart, greenSoldierScripts);
-    setUpPool(corpses, soldierSheet, corpseStart, corpseScripts);
-    setUpActor(jeep, nullptr, jeepStart, vehicleScripts);
-    setUpActor(tank, nullptr, tankStart, vehicleScripts);
-    setUpPool(wreckExplosions, smallExplosionSheet, wreckStart, wreckScripts);
-    setUpPool(overrunExplosions, largeExplosionSheet, eventExplosionStart, eventExplosionScripts);
-    setUpPool(reinforcementExplosions, largeExplosionSheet, eventExplosionStart, eventExplosionScripts);
-    setUpPool(artilleryExplosions, largeExplosionSheet, eventExplosionStart, eventExplosionScripts);
+    setUpActor(battle.crosshair, &crosshairSheet, crosshairStart, aimScripts);
+    setUpActor(battle.shot, nullptr, shotStart, aimScripts);
+    setUpPool(battle.blueSoldiers, soldierSheet, blueSoldierStart, blueSoldierScripts);
+    setUpPool(battle.greenSoldiers, soldierSheet, greenSoldierStart, greenSoldierScripts);
+    setUpPool(battle.corpses, soldierSheet, corpseStart, corpseScripts);
+    setUpActor(battle.jeep, &jeepSheet, jeepStart, vehicleScripts);
+    setUpActor(battle.tank, &tankSheet, tankStart, vehicleScripts);
+    setUpPool(battle.wreckExplosions, smallExplosionSheet, wreckStart, wreckScripts);
+    setUpPool(battle.overrunExplosions, largeExplosionSheet, eventExplosionStart, eventExplosionScripts);
+    setUpPool(battle.reinforcementExplosions, largeExplosionSheet, eventExplosionStart, eventExplosionScripts);
+    setUpPool(battle.artilleryExplosions, largeExplosionSheet, eventExplosionStart, eventExplosionScripts);
 }

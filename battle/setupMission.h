@@ -4,3 +4,7 @@
 // score and the camera into their start-of-mission state. The ring counters
 // belong to the run and carry on.
 void setupMission();
+
+// The crosshair, the jeep and the tank take their sheets' grids as the
+// program starts, before any mission: a game's state has them from then on.
+void takeVehicleAndCrosshairGrids();

@@ -3,7 +3,7 @@
 #include "audio/sound.h"
 #include "audio/sounds.h"
 #include "battle/animation.h"
-#include "battle/pools.h"
+#include "battle/state.h"
 
 namespace {
 
@@ -12,9 +12,9 @@ constexpr int soldierDyingAction = 3;
 constexpr int vehicleDestroyedAction = 5;
 
 void takeHit(Actor& target, int lastAction) {
-    if (!hitTest(shot, target)) return;
+    if (!hitTest(battle.shot, target)) return;
     target.life -= 1;
-    shot.active = 0;
+    battle.shot.active = 0;
     if (target.life <= 0) setAction(target, lastAction);
 }
 
@@ -29,9 +29,9 @@ bool hitTest(const Actor& s, const Actor& t) {
 }
 
 void fire() {
-    for (Actor& soldier : blueSoldiers) takeHit(soldier, soldierDyingAction);
-    for (Actor& soldier : greenSoldiers) takeHit(soldier, soldierDyingAction);
-    takeHit(tank, vehicleDestroyedAction);
-    takeHit(jeep, vehicleDestroyedAction);
+    for (Actor& soldier : battle.blueSoldiers) takeHit(soldier, soldierDyingAction);
+    for (Actor& soldier : battle.greenSoldiers) takeHit(soldier, soldierDyingAction);
+    takeHit(battle.tank, vehicleDestroyedAction);
+    takeHit(battle.jeep, vehicleDestroyedAction);
     playSound(shotSound);
 }

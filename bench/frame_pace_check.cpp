@@ -13,7 +13,7 @@
 #include <chrono>
 #include <cstdio>
 
-#include "battle/run.h"
+#include "battle/state.h"
 #include "input/buttons.h"
 #include "scenes.h"
 #include "shell/missionLoop.h"
@@ -72,8 +72,8 @@ Uint32 pressStart(Uint32, void*) {
 }
 
 void measureResultsScreen() {
-    missionComplete = 1;
-    gameState = 1;
+    battle.missionComplete = 1;
+    battle.stage = Stage::mission1;
     SDL_AddTimer(resultsShownFor, pressStart, nullptr);
     const double cpuStart = cpuSecondsNow();
     const double start = secondsNow();

@@ -11,9 +11,8 @@
 
 #include "assets/loadAssets.h"
 #include "battle/events.h"
-#include "battle/pools.h"
+#include "battle/state.h"
 #include "battle/random.h"
-#include "battle/run.h"
 #include "graphics/images.h"
 #include "graphics/text.h"
 #include "platform/platform.h"
@@ -35,9 +34,9 @@ struct Place {
 std::array<Place, enemyCount> busyPlaces;
 
 Actor& busyEnemy(int i) {
-    if (i < soldierPoolSize) return blueSoldiers[i];
-    if (i < 2 * soldierPoolSize) return greenSoldiers[i - soldierPoolSize];
-    return i == 2 * soldierPoolSize ? tank : jeep;
+    if (i < soldierPoolSize) return battle.blueSoldiers[i];
+    if (i < 2 * soldierPoolSize) return battle.greenSoldiers[i - soldierPoolSize];
+    return i == 2 * soldierPoolSize ? battle.tank : battle.jeep;
 }
 
 // Walking forever without reaching a base line.
@@ -52,9 +51,9 @@ void walkFreely(Actor& enemy, const Place& place) {
 }
 
 void keepTheStateOfPlay(int mission) {
-    gameState = mission;
-    missionComplete = 0;
-    leaveMission = 0;
+    battle.stage = missionStage(mission);
+    battle.missionComplete = 0;
+    battle.leaveMission = 0;
 }
 
 }  // namespace
@@ -71,7 +70,7 @@ void openGame() {
     smallFont = TTF_OpenFont(font.c_str(), 11);
     largeFont = TTF_OpenFont(font.c_str(), 14);
     loadAssets();
-    seedRandom(7);
+    seedRandom(battle.random, 7);
 }
 
 void closeGame() {
@@ -83,8 +82,8 @@ void closeGame() {
 
 void startQuietMission1() {
     startMission(1);
-    spawningStopped = 1;
-    for (auto* pool : {&blueSoldiers, &greenSoldiers})
+    battle.spawningStopped = 1;
+    for (auto* pool : {&battle.blueSoldiers, &battle.greenSoldiers})
         for (Actor& soldier : *pool) soldier.active = 0, soldier.y = 1000;
 }
 
@@ -92,7 +91,7 @@ void keepMission1Quiet() {
     keepTheStateOfPlay(1);
     // The countdown keeps ticking, and its text changing, but never reaches
     // the reinforcements.
-    if (countdown < 10) countdown = 120;
+    if (battle.countdown < 10) battle.countdown = 120;
 }
 
 void startBusyMission4() {
@@ -104,46 +103,46 @@ void startBusyMission4() {
         walkFreely(busyEnemy(i), busyPlaces[i]);
     }
     for (int i = 0; i < busyCorpses; ++i) {
-        corpses[i].active = 1;
-        corpses[i].x = busyScroll + 15 * i;
-        corpses[i].y = 40 + 9 * i;
+        battle.corpses[i].active = 1;
+        battle.corpses[i].x = busyScroll + 15 * i;
+        battle.corpses[i].y = 40 + 9 * i;
     }
     for (int i = 0; i < busyExplosions; ++i) {
-        wreckExplosions[i].active = 1;
-        wreckExplosions[i].x = busyScroll + 80 + 120 * i;
-        wreckExplosions[i].y = 100;
+        battle.wreckExplosions[i].active = 1;
+        battle.wreckExplosions[i].x = busyScroll + 80 + 120 * i;
+        battle.wreckExplosions[i].y = 100;
     }
     keepMission4Busy();
 }
 
 void keepMission4Busy() {
     keepTheStateOfPlay(4);
-    scrollX = busyScroll;
-    crosshair.x = busyScroll + 128;
+    battle.scrollX = busyScroll;
+    battle.crosshair.x = busyScroll + 128;
     for (int i = 0; i < enemyCount; ++i) {
         Actor& enemy = busyEnemy(i);
         enemy.x = busyPlaces[i].x;
         enemy.active = 1;
         enemy.action = 1;
     }
-    for (int i = 0; i < busyCorpses; ++i) corpses[i].active = 1, corpses[i].life = 160;
-    for (int i = 0; i < busyExplosions; ++i) wreckExplosions[i].active = 1;
+    for (int i = 0; i < busyCorpses; ++i) battle.corpses[i].active = 1, battle.corpses[i].life = 160;
+    for (int i = 0; i < busyExplosions; ++i) battle.wreckExplosions[i].active = 1;
 }
 
 void startCrowdedMission4() {
     startMission(4);
     int i = 0;
-    for (auto* pool : {&blueSoldiers, &greenSoldiers})
+    for (auto* pool : {&battle.blueSoldiers, &battle.greenSoldiers})
         for (Actor& soldier : *pool) {
             walkFreely(soldier, {100 + 30 * (i % 20), 20 + 8 * i, i % 2});
             ++i;
         }
-    for (Actor* vehicle : {&jeep, &tank}) {
+    for (Actor* vehicle : {&battle.jeep, &battle.tank}) {
         vehicle->maxX = 100000;
         vehicle->x = 300;
     }
-    for (Actor& corpse : corpses) corpse.active = 1, corpse.x = 40 * (i++ % 25), corpse.y = 120;
-    for (auto* ring : {&wreckExplosions, &overrunExplosions, &reinforcementExplosions, &artilleryExplosions})
+    for (Actor& corpse : battle.corpses) corpse.active = 1, corpse.x = 40 * (i++ % 25), corpse.y = 120;
+    for (auto* ring : {&battle.wreckExplosions, &battle.overrunExplosions, &battle.reinforcementExplosions, &battle.artilleryExplosions})
         for (Actor& record : *ring) record.active = 1, record.x = 13 * (i++ % 70), record.y = 60;
 }
 
@@ -151,9 +150,9 @@ void startCrowdedMission4() {
 // so every measured frame stays a mission frame.
 void keepMission4Crowded() {
     keepTheStateOfPlay(4);
-    for (auto* ring : {&wreckExplosions, &overrunExplosions, &reinforcementExplosions, &artilleryExplosions})
+    for (auto* ring : {&battle.wreckExplosions, &battle.overrunExplosions, &battle.reinforcementExplosions, &battle.artilleryExplosions})
         for (Actor& record : *ring) record.active = 1;
-    for (Actor& corpse : corpses) corpse.active = 1, corpse.life = 160;
+    for (Actor& corpse : battle.corpses) corpse.active = 1, corpse.life = 160;
 }
 
 const Scene* findScene(const char* name) {

@@ -43,9 +43,9 @@ struct Actor {
     int32_t life;
 };
 
-// Makes `actor` show the template's picture: copies the sprite-sheet part.
-inline void copySheet(Actor& actor, const Actor& sheet) {
-    actor.image = sheet.image;
+// Gives `actor` the template's grid, the sprite-sheet part but its picture:
+// the picture stays with the template, and the drawing takes it from there.
+inline void copySheetGrid(Actor& actor, const Actor& sheet) {
     actor.rows = sheet.rows;
     actor.columns = sheet.columns;
     actor.frameWidth = sheet.frameWidth;

@@ -5,8 +5,6 @@
 #include "platform/platform.h"
 
 SDL_Surface* screen = nullptr;
-int32_t scrollX = 0;
-int32_t scrollY = 0;
 
 int32_t loadSheet(Actor& record, const void* data, int32_t length, int32_t keyRed, int32_t keyGreen,
                   int32_t keyBlue, int32_t rows, int32_t columns) {
@@ -45,19 +43,19 @@ bool frameOnSheet(const Actor& actor) {
 
 }  // namespace
 
-void drawActor(const Actor& actor, SDL_Surface* target) {
-    if (!actor.image || !target || !frameOnSheet(actor)) return;
-    const Sint16 sx = static_cast<Sint16>(actor.x - scrollX);
-    const Sint16 sy = static_cast<Sint16>(actor.y - scrollY);
+void drawActor(const Actor& actor, SDL_Surface* picture, Camera camera, SDL_Surface* target) {
+    if (!picture || !target || !frameOnSheet(actor)) return;
+    const Sint16 sx = static_cast<Sint16>(actor.x - camera.x);
+    const Sint16 sy = static_cast<Sint16>(actor.y - camera.y);
     const int left = actor.frame % actor.columns * actor.frameWidth;
     const int top = actor.frame / actor.columns * actor.frameHeight;
     SDL_Rect source = {static_cast<Sint16>(left), static_cast<Sint16>(top), static_cast<Uint16>(actor.frameWidth),
                        static_cast<Uint16>(actor.frameHeight)};
     SDL_Rect place = {sx, sy, 0, 0};
     if (actor.facing == 1)
-        composePicturePart(actor.image, &source, target, &place);
+        composePicturePart(picture, &source, target, &place);
     else
-        composeMirroredPicturePart(actor.image, &source, target, &place);
+        composeMirroredPicturePart(picture, &source, target, &place);
 }
 
 void flipScreen() {

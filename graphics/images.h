@@ -13,11 +13,6 @@ constexpr int screenWidth = 320;
 constexpr int screenHeight = 240;
 constexpr int screenDepth = 16;
 
-// The camera: the battlefield position of the screen's top-left corner.
-// Actors are drawn at their world position minus the camera; pictures are not.
-extern int32_t scrollX;
-extern int32_t scrollY;
-
 // Decodes an embedded picture into the record's sprite-sheet part, converted
 // to the screen's format. A key with any negative component means no
 // transparent colour. Always returns 0.
@@ -27,9 +22,15 @@ int32_t loadSheet(Actor& record, const void* data, int32_t length, int32_t keyRe
 // Draws the record's top-left frame at a screen position and remembers it.
 void drawImage(Actor& record, int32_t x, int32_t y);
 
-// Draws the actor's current frame at its world position, mirrored unless
-// `facing` is 1.
-void drawActor(const Actor& actor, SDL_Surface* target);
+// The camera: the battlefield position of the screen's top-left corner.
+// Actors are drawn at their world position minus the camera; pictures are not.
+struct Camera {
+    int32_t x, y;
+};
+
+// Draws the actor's current frame, cut from `picture` by the actor's grid,
+// at its world position seen through `camera`, mirrored unless `facing` is 1.
+void drawActor(const Actor& actor, SDL_Surface* picture, Camera camera, SDL_Surface* target);
 
 void flipScreen();
 

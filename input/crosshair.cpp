@@ -2,12 +2,9 @@
 
 #include <array>
 
-#include "battle/pools.h"
+#include "battle/state.h"
 #include "graphics/images.h"
 #include "input/buttons.h"
-#include "platform/platform.h"
-
-int32_t crosshairDelay = 0;
 
 namespace {
 
@@ -39,27 +36,27 @@ bool mayMove(const Actor& c, const Move& m) {
 
 }  // namespace
 
-void updateCrosshair() {
+void updateCrosshair(const FrameControls& controls) {
     // The shot keeps the position from before this frame's move: a shot fired
     // in the next pass is tested there.
-    shot.x = crosshair.x;
-    shot.y = crosshair.y;
-    if (crosshair.action == 1) {
-        moveCrosshair(crosshair);
-        animateCrosshair(crosshair);
+    battle.shot.x = battle.crosshair.x;
+    battle.shot.y = battle.crosshair.y;
+    if (battle.crosshair.action == 1) {
+        moveCrosshair(battle.crosshair, controls);
+        animateCrosshair(battle.crosshair);
     }
 }
 
-void moveCrosshair(Actor& c) {
-    updateButtons();
+void moveCrosshair(Actor& c, const FrameControls& controls) {
+    controls.readButtons();
     if (c.active == 0) return;
     for (const Move& m : moves)
-        if (buttonHeld(joystick, m.button) && mayMove(c, m)) {
+        if (controls.held(m.button) && mayMove(c, m)) {
             c.x += m.dx * c.step;
             c.y += m.dy * c.step;
         }
     int pointerX = 0, pointerY = 0;
-    if (takePointerMove(&pointerX, &pointerY)) centreCrosshairOn(c, pointerX + scrollX, pointerY);
+    if (controls.pointerMove(&pointerX, &pointerY)) centreCrosshairOn(c, pointerX + battle.scrollX, pointerY);
 }
 
 void centreCrosshairOn(Actor& c, int32_t x, int32_t y) {
@@ -69,11 +66,11 @@ void centreCrosshairOn(Actor& c, int32_t x, int32_t y) {
 }
 
 void animateCrosshair(Actor& c) {
-    if (--crosshairDelay >= 0) return;
+    if (--battle.crosshairDelay >= 0) return;
     c.frameIndex += 1;
     const int slot = slotsPerAction * c.action + c.frameIndex;
     c.frame = slot >= 0 && slot < animationSlots ? c.animation[slot] : -1;
-    crosshairDelay = crosshairFrameDelay;
+    battle.crosshairDelay = crosshairFrameDelay;
     if (c.frame == -1) {
         c.frame = c.animation[slotsPerAction * c.action];
         c.frameIndex = 0;

@@ -5,8 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "battle/pools.h"
-#include "battle/run.h"
+#include "battle/state.h"
 #include "battle/shooting.h"
 #include "graphics/images.h"
 #include "platform/platform.h"
@@ -91,7 +90,7 @@ int32_t clampTo(int32_t value, int32_t low, int32_t high) { return value < low ?
 // The battlefield's right edge in the current mission; between missions the
 // widest battlefield, which every mission's camera also stays within.
 int32_t battlefieldMaxX() {
-    return gameState >= 1 && gameState <= 4 ? touchMaxX[gameState - 1] : touchMaxX.back();
+    return isMission(battle.stage) ? touchMaxX[missionNumber(battle.stage) - 1] : touchMaxX.back();
 }
 
 }  // namespace
@@ -122,8 +121,8 @@ TouchState* readTouch() {
     }
     const int32_t x = calibrateTouchX(sumX / touchHistorySize);
     const int32_t y = calibrateTouchY(sumY / touchHistorySize);
-    if (gameState >= 1 && gameState <= 4) {
-        touchState.x = static_cast<uint16_t>(clampTo(x, 0, touchMaxX[gameState - 1]));
+    if (isMission(battle.stage)) {
+        touchState.x = static_cast<uint16_t>(clampTo(x, 0, touchMaxX[missionNumber(battle.stage) - 1]));
         touchState.y = static_cast<uint16_t>(clampTo(y, 0, touchMaxY));
     }
     return &touchState;
@@ -135,11 +134,11 @@ void applyTouch(const TouchState& state) {
     // limit is the battlefield's width, not the screen's, so a point far
     // right on a scrolled screen would lie past the battlefield's edge, where
     // the keys can never take the crosshair: the world position is kept on it.
-    const int32_t worldX = clampTo(state.x + scrollX, 0, battlefieldMaxX());
-    crosshair.x = worldX - crosshair.width / 2;
-    crosshair.y = state.y - crosshair.height / 2;
-    shot.x = worldX;
-    shot.y = state.y;
+    const int32_t worldX = clampTo(state.x + battle.scrollX, 0, battlefieldMaxX());
+    battle.crosshair.x = worldX - battle.crosshair.width / 2;
+    battle.crosshair.y = state.y - battle.crosshair.height / 2;
+    battle.shot.x = worldX;
+    battle.shot.y = state.y;
     fire();
-    shot.active = 1;
+    battle.shot.active = 1;
 }

@@ -33,7 +33,8 @@ const char* describe(Problem problem);
 bool readRecord(const unsigned char* data, size_t size, size_t& offset, Record& record);
 
 // Writing (fileWriter.cpp): each returns the number of bytes put at `out`.
-size_t encodeHeader(unsigned char* out, const char* gameVersion, uint32_t seed);  // out: 48 bytes
+// The header of format `version`: a recording written again keeps its own.
+size_t encodeHeader(unsigned char* out, uint16_t version, const char* gameVersion, uint32_t seed);  // out: 48 bytes
 size_t encodeRecord(const Record& record, unsigned char* out);                   // out: longestRecord
 // The trailer, whose CRC continues `crc` (the CRC of every byte before it).
 size_t encodeTrailer(const Trailer& trailer, uint32_t crc, unsigned char* out);

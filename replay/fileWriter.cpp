@@ -23,11 +23,11 @@ unsigned char* putCount(unsigned char* out, uint32_t value) {
 
 }  // namespace
 
-size_t encodeHeader(unsigned char* out, const char* gameVersion, uint32_t seed) {
+size_t encodeHeader(unsigned char* out, uint16_t version, const char* gameVersion, uint32_t seed) {
     unsigned char* at = out;
     std::memcpy(at, magic, sizeof magic);
     at += sizeof magic;
-    at = putFixed(at, formatVersion, 2);
+    at = putFixed(at, version, 2);
     size_t length = std::strlen(gameVersion);
     if (length > gameVersionSize) length = gameVersionSize;
     *at++ = static_cast<unsigned char>(length);

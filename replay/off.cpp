@@ -3,7 +3,7 @@
 #include "replay/replay.h"
 #include "replay/start.h"
 
-void watchGameState(GameSummary (*)()) {}
+void watchGameState(GameSummary (*)(uint16_t)) {}
 
 int startRecordedGame(const RecordedGameRequest&) { return -1; }
 

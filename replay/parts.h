@@ -11,8 +11,9 @@
 #include "replay/kept.h"
 #include "replay/replay.h"
 
-// The game's summary as watchGameState set it up (zeros before).
-GameSummary currentSummary();
+// The game's summary as watchGameState set it up (zeros before), as the
+// recording format `formatVersion` takes it.
+GameSummary currentSummary(uint16_t formatVersion);
 
 // Recording: the file opened (false, after saying why, when it cannot be).
 bool openRecording(const char* path);

@@ -219,7 +219,7 @@ void playFrame() {
     while (hasUpcoming && upcoming.key == frames && (upcoming.tag == Tag::held || upcoming.tag == Tag::checkpoint)) {
         if (upcoming.tag == Tag::held) {
             heldMask = upcoming.value;
-        } else if (currentSummary().checksum == upcoming.value) {
+        } else if (currentSummary(contents.header.version).checksum == upcoming.value) {
             // A state back in line after a difference does not undo it: the
             // message names the last match before the first difference.
             if (!differed) lastMatchingFrame = frames;
@@ -288,7 +288,7 @@ int finishPlayback(GameEnd end) {
         std::printf("playback of %s stopped by the player at frame %u\n", playedPath, frames);
         return 0;
     }
-    const GameSummary summary = currentSummary();
+    const GameSummary summary = currentSummary(contents.header.version);
     if (timed) reportTimedemo(summary);
     if (endsAsRecorded(end, summary)) return 0;
     reportDifference(end, summary);

@@ -88,7 +88,7 @@ bool openRecording(const char* path) {
 uint32_t startRecording(uint32_t clockSeed) {
     const uint32_t seed = seedFixed ? fixedSeed : clockSeed;
     unsigned char header[64];
-    write(header, replay::encodeHeader(header, gameVersion, seed));
+    write(header, replay::encodeHeader(header, replay::formatVersion, gameVersion, seed));
     return seed;
 }
 
@@ -133,7 +133,7 @@ void recordFrame() {
         Record checkpoint{};
         checkpoint.tag = Tag::checkpoint;
         checkpoint.key = frames;
-        checkpoint.value = currentSummary().checksum;
+        checkpoint.value = currentSummary(replay::formatVersion).checksum;
         writeRecord(checkpoint);
     }
     const uint32_t mask = machineHeldMask();
@@ -215,7 +215,7 @@ size_t encodeQuit(unsigned char* out) {
 // The trailer of the game as it stands, its CRC continuing `crc`; `end`
 // takes the numbers it holds.
 size_t encodeTrailerNow(uint32_t crc, unsigned char* out, RecordingCopy& end) {
-    const GameSummary summary = currentSummary();
+    const GameSummary summary = currentSummary(replay::formatVersion);
     end.frames = frames;
     end.score = summary.score;
     end.totalScore = summary.totalScore;

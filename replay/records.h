@@ -16,7 +16,9 @@
 namespace replay {
 
 constexpr unsigned char magic[8] = {'H', 'T', 'L', 'G', 'A', 'M', 'E', 0x1a};
-constexpr uint16_t formatVersion = 1;
+// Version 1's checkpoints hash a fixed list of the state's numbers; from
+// version 2 on they hash the battle's whole state.
+constexpr uint16_t formatVersion = 2;
 constexpr int gameVersionSize = 32;
 // Every this many mission frames the game's state checksum is recorded, so a
 // playback that goes astray can say where.

@@ -12,8 +12,9 @@ struct GameSummary {
     uint32_t checksum;  // of the game's whole state
 };
 
-// Set at start-up by the game: how to take its summary.
-void watchGameState(GameSummary (*summarise)());
+// Set at start-up by the game: how to take its summary, as the given
+// version of the recording format takes it.
+void watchGameState(GameSummary (*summarise)(uint16_t formatVersion));
 
 // The seed the game's random draws start from: the recording's own when one
 // is played back, otherwise `clockSeed`, which a recording then keeps.

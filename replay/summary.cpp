@@ -4,10 +4,10 @@
 
 namespace {
 
-GameSummary (*summarise)() = nullptr;
+GameSummary (*summarise)(uint16_t formatVersion) = nullptr;
 
 }  // namespace
 
-void watchGameState(GameSummary (*summary)()) { summarise = summary; }
+void watchGameState(GameSummary (*summary)(uint16_t formatVersion)) { summarise = summary; }
 
-GameSummary currentSummary() { return summarise ? summarise() : GameSummary{}; }
+GameSummary currentSummary(uint16_t formatVersion) { return summarise ? summarise(formatVersion) : GameSummary{}; }

@@ -10,10 +10,11 @@
 #include <cstring>
 #include <string>
 
-#include "battle/run.h"
+#include "battle/state.h"
 #include "platform/platform.h"
 #include "replay/replay.h"
 
+int32_t bestScore = 0;
 bool bestScoreLoaded = false;
 
 namespace {
@@ -117,7 +118,7 @@ void saveBestScore() {
     // A stored best is never compared against the start value 0, nor lowered,
     // and one that could not be read is never written over.
     if (!bestScoreLoaded && readStoredBest() == StoredBest::unreadable) return;
-    const int32_t best = totalScore >= bestScore ? totalScore : bestScore;
+    const int32_t best = battle.totalScore >= bestScore ? battle.totalScore : bestScore;
     const std::string path = bestScorePath();
     const std::string temporary = path + ".new";
     makeFolders(folderOf(path));

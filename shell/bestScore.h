@@ -5,6 +5,11 @@
 // directory that an older version left there.
 #pragma once
 
+#include <cstdint>
+
+// The best total as last read or saved.
+extern int32_t bestScore;
+
 // True once the file has been read since the program started.
 extern bool bestScoreLoaded;
 

@@ -2,6 +2,9 @@
 // checkpoints: two recordings that agree on these played the same game.
 #pragma once
 
+#include <cstdint>
+
 #include "replay/replay.h"
 
-GameSummary summariseGame();
+// As the recording format `formatVersion` sums the state up.
+GameSummary summariseGame(uint16_t formatVersion);

@@ -4,7 +4,7 @@
 
 #include "assets/loadAssets.h"
 #include "battle/events.h"
-#include "battle/run.h"
+#include "battle/state.h"
 #include "graphics/images.h"
 #include "graphics/text.h"
 #include "shell/hud.h"
@@ -31,10 +31,10 @@ HudTexts texts{};
 
 void setHudTexts(const HudLayout& layout) {
     setCachedText(texts.scoreLabel, smallFont, shell::scoreLabel);
-    setNumberText(texts.score, smallFont, score);
+    setNumberText(texts.score, smallFont, battle.score);
     if (!layout.countdownShown) return;
     setCachedText(texts.timeLabel, smallFont, shell::timeLabel);
-    setNumberText(texts.countdown, smallFont, countdown);
+    setNumberText(texts.countdown, smallFont, battle.countdown);
 }
 
 }  // namespace
@@ -43,7 +43,7 @@ void prepareHud(int mission) { setHudTexts(hudLayouts[mission - 1]); }
 
 void drawHud(int mission) {
     drawImage(hudBarImage, 0, 0);
-    if (artilleryReady == 1) drawImage(artilleryIcon, artilleryIconX, 0);
+    if (battle.artilleryReady == 1) drawImage(artilleryIcon, artilleryIconX, 0);
     const HudLayout& layout = hudLayouts[mission - 1];
     setHudTexts(layout);
     if (layout.countdownShown) {

@@ -3,8 +3,6 @@
 
 #include <cstdint>
 
-#include "graphics/actor.h"
-#include "graphics/tileMap.h"
 #include "shell/framePace.h"
 
 // How mission frames are paced, in milliseconds (shell/framePace.h): the
@@ -23,9 +21,6 @@ void runMission();
 // be skipped in this pass.
 bool handleMissionEvents();
 
-// One frame of the current mission, or the screen that the state calls for.
+// One frame of the current mission, or the screen that the state calls for:
+// the one place where a mission moves on to another screen.
 void stepFrame();
-
-// Eases scrollX toward keeping the target 128 pixels from the screen's left
-// edge, 1/divisor of the distance a frame, within the map.
-void followCamera(const Actor& target, const TileMap& map, int32_t divisor);

@@ -3,7 +3,7 @@
 #include <SDL.h>
 
 #include "audio/music.h"
-#include "battle/run.h"
+#include "battle/state.h"
 #include "graphics/images.h"
 #include "graphics/text.h"
 #include "input/buttons.h"

@@ -6,7 +6,7 @@
 
 #include "assets/loadAssets.h"
 #include "audio/music.h"
-#include "battle/run.h"
+#include "battle/state.h"
 #include "graphics/cachedText.h"
 #include "graphics/images.h"
 #include "graphics/text.h"
@@ -85,9 +85,9 @@ bool takeResultsConfirmations() {
     while (pollEvent(&event)) {
         if (event.type != SDL_JOYBUTTONDOWN || event.jbutton.button != buttonStart) continue;
         saveBestScore();
-        missionComplete = 0;
-        gameState = nextGameState(gameState);
-        leaveMission = 0;
+        battle.missionComplete = 0;
+        battle.stage = stageAfterResults(battle.stage);
+        battle.leaveMission = 0;
         confirmed = true;
     }
     return confirmed;
@@ -124,9 +124,9 @@ void showResults() {
     setClickAreas(&clickToStart, 1);
     Actor background{};
     loadCatalogueImage(background, "briefingScreenImage");
-    std::snprintf(scoreText, shell::numberTextSize, "%d", score);
-    totalScore = totalScore + score;
-    std::snprintf(totalText, shell::numberTextSize, "%d", totalScore);
+    std::snprintf(scoreText, shell::numberTextSize, "%d", battle.score);
+    battle.totalScore = battle.totalScore + battle.score;
+    std::snprintf(totalText, shell::numberTextSize, "%d", battle.totalScore);
     loadBestScore();
     std::snprintf(bestText, shell::numberTextSize, "%d", bestScore);
     renderResults();
@@ -173,9 +173,9 @@ void showGameOver() {
     stopMusic();
     takeButtonPresses(buttonStart, [] {
         saveBestScore();
-        totalScore = 0;
-        gameState = 1;
-        leaveMission = 1;
+        battle.totalScore = 0;
+        battle.stage = Stage::mission1;
+        battle.leaveMission = 1;
     });
     freeImage(background);
     setClickAreas(nullptr, 0);

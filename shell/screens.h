@@ -16,10 +16,6 @@ void showGameOver();
 // Sets up a mission and applies its start values; plays the music.
 void startMission(int mission);
 
-// The mission after `state`: 1 to 2, 2 to 3, 3 to 4, 4 back to 1; any other
-// value stays as it is.
-int nextGameState(int state);
-
 // The banner's position on the results screen for the animation value t.
 struct BannerPosition {
     int x, y;

@@ -12,7 +12,8 @@
 #include "assets/loadAssets.h"
 #include "audio/sound.h"
 #include "battle/random.h"
-#include "battle/run.h"
+#include "battle/setupMission.h"
+#include "battle/state.h"
 #include "graphics/images.h"
 #include "graphics/text.h"
 #include "input/touch.h"
@@ -62,7 +63,7 @@ void openFonts() {
 // Returns 0 when everything the game needs is open, else the exit status.
 int openLibraries() {
     // Seeded from the clock, unless a recorded game is played back.
-    seedRandom(chooseGameSeed(static_cast<uint32_t>(std::time(nullptr))));
+    seedRandom(battle.random, chooseGameSeed(static_cast<uint32_t>(std::time(nullptr))));
     initPlatform();
     SDL_Init(SDL_INIT_TIMER | SDL_INIT_AUDIO | SDL_INIT_VIDEO | SDL_INIT_JOYSTICK);
     SDL_WM_SetCaption("Hold the Line", "Hold the Line");
@@ -86,6 +87,7 @@ int openLibraries() {
     openFonts();
     dropFontsThatDoNotFit();
     loadAssets();
+    takeVehicleAndCrosshairGrids();
     if (const int volume = startingVolume(); volume >= 0) setStartingVolume(volume);
     openTouchscreen();
     return 0;
@@ -97,8 +99,8 @@ void playRuns() {
     for (;;) {
         const int choice = runTitleMenu();
         if (choice == menuLeave) return;
-        if (choice == menuStart && gameState >= 1 && gameState <= 4) {
-            showBriefing(gameState);
+        if (choice == menuStart && isMission(battle.stage)) {
+            showBriefing(missionNumber(battle.stage));
             runMission();
         }
     }

@@ -7,9 +7,10 @@
 #include "battle/enemies.h"
 #include "battle/events.h"
 #include "battle/lanes.h"
-#include "battle/pools.h"
+#include "battle/state.h"
 #include "battle/random.h"
-#include "battle/run.h"
+#include "battle/step.h"
+#include "input/crosshair.h"
 #include "support/mission_fixture.h"
 #include "support/pictures.h"
 
@@ -18,8 +19,8 @@ namespace {
 class Enemies : public testing_support::MissionTest {
 protected:
     // Counts baseOverrun calls by the explosions they place: four each.
-    void watchOverruns() { before = overrunNext; }
-    int overrunCalls() const { return ((overrunNext - before) % 34 + 34) % 34 / 4; }
+    void watchOverruns() { before = battle.overrunNext; }
+    int overrunCalls() const { return ((battle.overrunNext - before) % 34 + 34) % 34 / 4; }
 
     int32_t before = 0;
 };
@@ -28,7 +29,7 @@ protected:
 // moves bring it to 255, the next to 256, and the walk after that overruns.
 TEST_F(Enemies, WalkerCrossesTheBaseLineOfMissionOne) {
     start(1);
-    Actor& soldier = blueSoldiers[0];
+    Actor& soldier = battle.blueSoldiers[0];
     soldier.x = -10;
     soldier.maxX = 255;
     soldier.direction = 1;
@@ -55,7 +56,7 @@ TEST_F(Enemies, WalkerCrossesTheBaseLineOfMissionOne) {
 
 TEST_F(Enemies, LeftWalkersTurnAndOverrunBelowMinX) {
     start(3);
-    Actor& soldier = greenSoldiers[0];
+    Actor& soldier = battle.greenSoldiers[0];
     soldier.x = 428;
     soldier.minX = 428;
     soldier.direction = 0;
@@ -73,7 +74,7 @@ TEST_F(Enemies, LeftWalkersTurnAndOverrunBelowMinX) {
 
 TEST_F(Enemies, OtherDirectionsDoNothing) {
     start(1);
-    Actor& soldier = blueSoldiers[0];
+    Actor& soldier = battle.blueSoldiers[0];
     soldier.direction = 2;
     soldier.x = 9999;
     soldier.facing = 5;
@@ -94,7 +95,7 @@ TEST_F(Enemies, RespawnPicksALaneOfTheMission) {
         const MissionLanes& lanes = missionLanes[mission - 1];
         std::set<int> seen;
         for (int i = 0; i < 400; ++i) {
-            Actor enemy = blueSoldiers[0];
+            Actor enemy = battle.blueSoldiers[0];
             enemy.active = 0;
             enemy.maxX = enemy.minX = -1;
             respawnEnemy(enemy);
@@ -117,11 +118,11 @@ TEST_F(Enemies, RespawnPicksALaneOfTheMission) {
 
 TEST_F(Enemies, RespawnDrawsTheLaneBeforeTheRow) {
     start(3);
-    seedRandom(77);
-    const int laneDraw = nextRandom() % 8;
-    const int rowDraw = nextRandom() % 200 + 20;
-    seedRandom(77);
-    Actor enemy = greenSoldiers[0];
+    seedRandom(battle.random, 77);
+    const int laneDraw = nextRandom(battle.random) % 8;
+    const int rowDraw = nextRandom(battle.random) % 200 + 20;
+    seedRandom(battle.random, 77);
+    Actor enemy = battle.greenSoldiers[0];
     enemy.active = 0;
     respawnEnemy(enemy);
     EXPECT_EQ(enemy.x, missionLanes[2].lanes[laneDraw].x);
@@ -133,8 +134,8 @@ TEST_F(Enemies, RespawnDrawsTheLaneBeforeTheRow) {
 
 TEST_F(Enemies, RespawnOutsideAMissionDoesNothing) {
     start(1);
-    gameState = 0;
-    Actor enemy = blueSoldiers[0];
+    battle.stage = Stage::gameOver;
+    Actor enemy = battle.blueSoldiers[0];
     enemy.active = 0;
     enemy.x = 12345;
     respawnEnemy(enemy);
@@ -143,25 +144,29 @@ TEST_F(Enemies, RespawnOutsideAMissionDoesNothing) {
 }
 
 // A re-entered enemy is drawn in the same update, at its new place.
-TEST_F(Enemies, ReenteredEnemyIsDrawnAtOnce) {
+// A free soldier on the first row the step looks at re-enters lower down,
+// is met again on its new row, and is seen at both places in the frame.
+TEST_F(Enemies, ReenteredEnemyIsSeenAtOnce) {
     start(1);
     clearSoldiers();
-    spawningStopped = 0;
-    Actor& soldier = blueSoldiers[0];
-    scrollX = -60;  // the camera looks at the lanes' starts, left of the battlefield
-    testing_support::fill(screen, {0, 0, 0});
-    updateEnemy(soldier);
+    battle.spawningStopped = 0;
+    Actor& soldier = battle.blueSoldiers[0];
+    soldier.y = battle.crosshair.height - 20 - soldier.height;
+    FrameSights sights{};
+    stepBattle(platformControls, &sights);
     ASSERT_EQ(soldier.active, 1);
-    int drawn = 0;
-    for (int y = soldier.y; y < soldier.y + 14; ++y)
-        for (int x = 0; x < 60; ++x) drawn += testing_support::colourAt(screen, x, y) != testing_support::Colour{0, 0, 0};
-    EXPECT_GT(drawn, 10);
+    ASSERT_EQ(sights.count, 2) << "met on its old row and again on its new one";
+    EXPECT_EQ(sights.enemies[0].enemy, &soldier);
+    EXPECT_EQ(sights.enemies[1].enemy, &soldier);
+    EXPECT_EQ(sights.enemies[1].y, soldier.y);
+    EXPECT_EQ(sights.enemies[1].x, soldier.x);
+    EXPECT_EQ(sights.cameraX, 0) << "the picture is seen through the camera of before the step's move";
 }
 
 TEST_F(Enemies, NoReentryAfterTheReinforcements) {
     start(1);
     clearSoldiers();
-    Actor& soldier = blueSoldiers[4];
+    Actor& soldier = battle.blueSoldiers[4];
     soldier.y = 100;
     updateEnemy(soldier);
     EXPECT_EQ(soldier.active, 0);
@@ -172,7 +177,7 @@ TEST_F(Enemies, NoReentryAfterTheReinforcements) {
 // mission always re-enters it, so the set-up place is never seen.
 TEST_F(Enemies, FirstUpdateOfAMissionAlwaysReenters) {
     start(2);
-    for (Actor& soldier : blueSoldiers) {
+    for (Actor& soldier : battle.blueSoldiers) {
         updateEnemy(soldier);
         EXPECT_EQ(soldier.active, 1);
         EXPECT_EQ(soldier.action, actionWalking);
@@ -182,9 +187,9 @@ TEST_F(Enemies, FirstUpdateOfAMissionAlwaysReenters) {
 
 // The vehicles start live at x -20 with their set-up base lines 294 and 295.
 TEST_F(Enemies, UnhitVehiclesOverrunFromTheirSetUpBaseLines) {
-    for (Actor* vehicle : {&jeep, &tank}) {
+    for (Actor* vehicle : {&battle.jeep, &battle.tank}) {
         start(2);
-        const int32_t line = vehicle == &jeep ? 294 : 295;
+        const int32_t line = vehicle == &battle.jeep ? 294 : 295;
         watchOverruns();
         int walks = 0;
         while (overrunCalls() == 0 && walks < 10000) {

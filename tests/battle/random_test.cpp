@@ -9,6 +9,8 @@
 
 namespace {
 
+RandomGenerator generator{};
+
 struct SeedCase {
     const char* name;
     unsigned seed;
@@ -21,18 +23,18 @@ class RandomLikeTheCLibrary : public ::testing::TestWithParam<SeedCase> {};
 TEST_P(RandomLikeTheCLibrary, GivesTheSameTenThousandNumbers) {
     const unsigned seed = GetParam().seed;
     std::srand(seed);
-    seedRandom(seed);
-    for (int i = 0; i < 10000; ++i) ASSERT_EQ(nextRandom(), std::rand()) << "number " << i;
+    seedRandom(generator, seed);
+    for (int i = 0; i < 10000; ++i) ASSERT_EQ(nextRandom(generator), std::rand()) << "number " << i;
 }
 
 TEST_P(RandomLikeTheCLibrary, StartsAgainWhenSeededAgain) {
     const unsigned seed = GetParam().seed;
-    seedRandom(seed);
+    seedRandom(generator, seed);
     int32_t first[5];
-    for (int32_t& n : first) n = nextRandom();
-    for (int i = 0; i < 1000; ++i) nextRandom();
-    seedRandom(seed);
-    for (int32_t n : first) EXPECT_EQ(nextRandom(), n);
+    for (int32_t& n : first) n = nextRandom(generator);
+    for (int i = 0; i < 1000; ++i) nextRandom(generator);
+    seedRandom(generator, seed);
+    for (int32_t n : first) EXPECT_EQ(nextRandom(generator), n);
 }
 
 // 0 stands for 1 in glibc; seeds past 2^31 are taken as negative words.
@@ -45,16 +47,16 @@ INSTANTIATE_TEST_SUITE_P(Seeds, RandomLikeTheCLibrary,
 // The same numbers whatever C library the build has (a browser's, or none
 // like glibc's): the first ones glibc gives after srand(1).
 TEST(Random, GivesGlibcsFirstNumbersForSeedOne) {
-    seedRandom(1);
+    seedRandom(generator, 1);
     for (int32_t expected : {1804289383, 846930886, 1681692777, 1714636915, 1957747793, 424238335, 719885386})
-        EXPECT_EQ(nextRandom(), expected);
+        EXPECT_EQ(nextRandom(generator), expected);
 }
 
 TEST(Random, StaysWithinRandMax) {
-    seedRandom(7);
+    seedRandom(generator, 7);
     int32_t largest = 0;
     for (int i = 0; i < 100000; ++i) {
-        const int32_t n = nextRandom();
+        const int32_t n = nextRandom(generator);
         ASSERT_GE(n, 0);
         if (n > largest) largest = n;
     }

@@ -6,8 +6,7 @@
 #include <vector>
 
 #include "assets/loadAssets.h"
-#include "battle/pools.h"
-#include "battle/run.h"
+#include "battle/state.h"
 #include "battle/setupMission.h"
 #include "graphics/images.h"
 #include "graphics/tileMap.h"
@@ -47,30 +46,30 @@ std::vector<int32_t> listOf(const Actor& a, int action) {
 
 const std::vector<Expected>& expectations() {
     static const std::vector<Expected> table = {
-        {"crosshair", [] { return std::vector<Actor*>{&crosshair}; }, nullptr,
+        {"crosshair", [] { return std::vector<Actor*>{&battle.crosshair}; }, nullptr,
          {1, 270, 135, 1, 0, 0, 16, 16, 20, 224, 304, 0, 5, 0, kept, kept, 0, 1, 1},
          {{0}, {0}, {0}}},
-        {"shot", [] { return std::vector<Actor*>{&shot}; }, nullptr,
+        {"shot", [] { return std::vector<Actor*>{&battle.shot}; }, nullptr,
          {1, 270, 135, 1, 0, 0, 16, 16, 20, 224, 304, 0, 4, 0, kept, kept, 0, 0, 1},
          {{0}, {0}, {0}}},
-        {"blueSoldiers", [] { return all(blueSoldiers); }, &soldierSheet,
+        {"blueSoldiers", [] { return all(battle.blueSoldiers); }, &soldierSheet,
          {0, 0, 30, 1, 0, 0, 14, 16, 18, 226, 260, -50, 1, 1, 0, 0, 0, 0, 1},
          {{0, 1, 2}, {0, 1, 2}, {0, 1, 2}, {15, 16}, {15, 16}}},
-        {"greenSoldiers", [] { return all(greenSoldiers); }, &soldierSheet,
+        {"greenSoldiers", [] { return all(battle.greenSoldiers); }, &soldierSheet,
          {0, 0, 0, 1, 0, 0, 14, 16, 18, 226, 260, -50, 1, 1, 0, 0, 0, 0, 1},
          {{6, 7, 8}, {6, 7, 8}, {0, 1, 2}, {12, 13}, {12, 13}}},
-        {"corpses", [] { return all(corpses); }, &soldierSheet,
+        {"corpses", [] { return all(battle.corpses); }, &soldierSheet,
          {4, 0, 0, 1, 0, 0, 14, 16, 18, 226, 304, -20, 1, 1, 0, 0, 0, 0, 180},
          {{13}, {13}, {13}, {13}, {13}}},
-        {"jeep", [] { return std::vector<Actor*>{&jeep}; }, nullptr,
+        {"jeep", [] { return std::vector<Actor*>{&battle.jeep}; }, nullptr,
          {1, -20, 135, 1, 0, 0, 32, 26, 20, 208, 294, 0, 4, 1, 0, 0, 0, 1, 6},
          {{0}, {0}, {0}, {0}, {0}, {0}}},
-        {"tank", [] { return std::vector<Actor*>{&tank}; }, nullptr,
+        {"tank", [] { return std::vector<Actor*>{&battle.tank}; }, nullptr,
          {1, -20, 85, 1, 0, 0, 31, 25, 20, 209, 295, 0, 4, 1, 0, 0, 0, 1, 10},
          {{0}, {0}, {0}, {0}, {0}, {0}}},
         // Six-frame lists overrun their five slots; parsed in the order 0, 1,
         // 4, 3, 5, only action 5, the one the wreck plays, keeps its list whole.
-        {"wreckExplosions", [] { return all(wreckExplosions); }, &smallExplosionSheet,
+        {"wreckExplosions", [] { return all(battle.wreckExplosions); }, &smallExplosionSheet,
          {5, 0, 0, 1, 0, 0, 48, 48, 0, 192, 992, 0, 0, 1, 0, 0, kept, 0, kept},
          {{0, 1, 2, 3, 4, 0, 1, 2, 3, 4, 5}, {0, 1, 2, 3, 4, 5}, {5}, {0, 1, 2, 3, 4, 5}, {5}, {0, 1, 2, 3, 4, 5}}},
     };
@@ -98,11 +97,11 @@ void scramble() {
         a.frameWidth = w;
         a.frameHeight = h;
     };
-    for (auto* pool : {&blueSoldiers, &greenSoldiers}) for (Actor& a : *pool) spoil(a);
-    for (Actor& a : corpses) spoil(a);
-    for (auto* ring : {&wreckExplosions, &overrunExplosions, &reinforcementExplosions, &artilleryExplosions})
+    for (auto* pool : {&battle.blueSoldiers, &battle.greenSoldiers}) for (Actor& a : *pool) spoil(a);
+    for (Actor& a : battle.corpses) spoil(a);
+    for (auto* ring : {&battle.wreckExplosions, &battle.overrunExplosions, &battle.reinforcementExplosions, &battle.artilleryExplosions})
         for (Actor& a : *ring) spoil(a);
-    for (Actor* a : {&crosshair, &shot, &jeep, &tank}) spoil(*a);
+    for (Actor* a : {&battle.crosshair, &battle.shot, &battle.jeep, &battle.tank}) spoil(*a);
 }
 
 void expectStart(const Actor& actor, const std::string& pool, const std::vector<int32_t>& fields,
@@ -135,45 +134,46 @@ protected:
     }
     void TearDown() override {
         for (Actor* a : {&soldierSheet, &smallExplosionSheet, &largeExplosionSheet}) a->image = nullptr;
-        for (auto* pool : {&blueSoldiers, &greenSoldiers}) for (Actor& a : *pool) a.image = nullptr;
-        for (Actor& a : corpses) a.image = nullptr;
-        for (auto* ring : {&wreckExplosions, &overrunExplosions, &reinforcementExplosions, &artilleryExplosions})
+        for (auto* pool : {&battle.blueSoldiers, &battle.greenSoldiers}) for (Actor& a : *pool) a.image = nullptr;
+        for (Actor& a : battle.corpses) a.image = nullptr;
+        for (auto* ring : {&battle.wreckExplosions, &battle.overrunExplosions, &battle.reinforcementExplosions, &battle.artilleryExplosions})
             for (Actor& a : *ring) a.image = nullptr;
     }
 };
 
 TEST_F(SetupMission, RestoresEveryPoolTwiceInARowWhileTheRingCountersCarryOn) {
-    corpseNext = 17, wreckNext = 3, overrunNext = 34, reinforcementNext = 9, artilleryNext = 1;
+    battle.corpseNext = 17, battle.wreckNext = 3, battle.overrunNext = 34, battle.reinforcementNext = 9, battle.artilleryNext = 1;
     for (int round = 0; round < 2; ++round) {
         scramble();
-        score = 55, scrollX = 400, scrollY = 7;
+        battle.score = 55, battle.scrollX = 400, battle.scrollY = 7;
         setupMission();
         for (const Expected& e : expectations())
             for (Actor* actor : e.actors()) {
                 expectStart(*actor, e.pool, e.fields, e.lists);
                 if (e.sheet) {
-                    EXPECT_EQ(actor->image, e.sheet->image) << e.pool;
+                    EXPECT_EQ(actor->image, nullptr) << e.pool << ": the picture stays with the sheet";
                     EXPECT_EQ(actor->frameWidth, e.sheet->frameWidth) << e.pool;
                     EXPECT_EQ(actor->frameHeight, e.sheet->frameHeight) << e.pool;
                     EXPECT_EQ(actor->columns, e.sheet->columns) << e.pool;
                 }
             }
-        for (auto* ring : {&overrunExplosions, &reinforcementExplosions, &artilleryExplosions})
+        for (auto* ring : {&battle.overrunExplosions, &battle.reinforcementExplosions, &battle.artilleryExplosions})
             for (Actor& a : *ring) {
                 expectStart(a, "event explosion", eventExplosionFields, eventExplosionLists);
-                EXPECT_EQ(a.image, largeExplosionSheet.image);
+                EXPECT_EQ(a.image, nullptr);
+                EXPECT_EQ(a.frameWidth, largeExplosionSheet.frameWidth);
             }
-        EXPECT_EQ(shot.image, nullptr) << "the shot has no picture";
-        EXPECT_EQ(score, 0);
-        EXPECT_EQ(scrollX, 0);
-        EXPECT_EQ(scrollY, 0);
+        EXPECT_EQ(battle.shot.image, nullptr) << "the shot has no picture";
+        EXPECT_EQ(battle.score, 0);
+        EXPECT_EQ(battle.scrollX, 0);
+        EXPECT_EQ(battle.scrollY, 0);
         EXPECT_EQ(tileSheet.frameWidth, 720);
         EXPECT_EQ(tileSheet.frameHeight, 160);
-        EXPECT_EQ(corpseNext, 17);
-        EXPECT_EQ(wreckNext, 3);
-        EXPECT_EQ(overrunNext, 34);
-        EXPECT_EQ(reinforcementNext, 9);
-        EXPECT_EQ(artilleryNext, 1);
+        EXPECT_EQ(battle.corpseNext, 17);
+        EXPECT_EQ(battle.wreckNext, 3);
+        EXPECT_EQ(battle.overrunNext, 34);
+        EXPECT_EQ(battle.reinforcementNext, 9);
+        EXPECT_EQ(battle.artilleryNext, 1);
     }
 }
 

@@ -5,9 +5,8 @@
 
 #include "battle/enemies.h"
 #include "battle/events.h"
-#include "battle/pools.h"
+#include "battle/state.h"
 #include "battle/rings.h"
-#include "battle/run.h"
 #include "battle/shooting.h"
 #include "input/buttons.h"
 #include "shell/missionLoop.h"
@@ -25,14 +24,14 @@ protected:
         MissionTest::SetUp();
         start(2);
         clearSoldiers();
-        jeep.active = tank.active = 0;
+        battle.jeep.active = battle.tank.active = 0;
     }
     // A live soldier whose top-left corner stands at the shot's.
     Actor& soldierUnderShot(std::array<Actor, soldierPoolSize>& pool, int index) {
         Actor& s = pool[index];
         s.active = 1;
-        s.x = shot.x;
-        s.y = shot.y;
+        s.x = battle.shot.x;
+        s.y = battle.shot.y;
         s.action = actionWalking;
         return s;
     }
@@ -70,13 +69,13 @@ TEST_F(Shooting, NeedsArmedShotAndLiveTarget) {
 
 // The shot is armed only after firing: a mission's first press hits nothing.
 TEST_F(Shooting, FirstPressOfAMissionHitsNothing) {
-    Actor& soldier = soldierUnderShot(blueSoldiers, 0);
-    EXPECT_EQ(shot.active, 0);
+    Actor& soldier = soldierUnderShot(battle.blueSoldiers, 0);
+    EXPECT_EQ(battle.shot.active, 0);
     pressButton(buttonX);
     handleMissionEvents();
     EXPECT_EQ(soldier.life, 1);
     EXPECT_EQ(soldier.action, actionWalking);
-    EXPECT_EQ(shot.active, 1);
+    EXPECT_EQ(battle.shot.active, 1);
     EXPECT_EQ(Mix_Playing(-1), 1) << "the shot is heard all the same";
     releaseButton(buttonX);
     pressButton(buttonX);
@@ -86,8 +85,8 @@ TEST_F(Shooting, FirstPressOfAMissionHitsNothing) {
 }
 
 TEST_F(Shooting, HoldingXFiresOnce) {
-    shot.active = 1;
-    Actor& soldier = soldierUnderShot(greenSoldiers, 3);
+    battle.shot.active = 1;
+    Actor& soldier = soldierUnderShot(battle.greenSoldiers, 3);
     soldier.life = 5;
     pressButton(buttonX);
     pressButton(buttonX);  // no release between: the latch holds
@@ -100,66 +99,66 @@ TEST_F(Shooting, HoldingXFiresOnce) {
     releaseButton(buttonX);
     releaseButton(buttonX);  // a release with no press only clears the latch
     handleMissionEvents();
-    EXPECT_EQ(crosshair.fireLatch, 0);
+    EXPECT_EQ(battle.crosshair.fireLatch, 0);
 }
 
 TEST_F(Shooting, OnlyTheFirstTargetInOrderIsHit) {
-    shot.active = 1;
-    Actor& green = soldierUnderShot(greenSoldiers, 0);
-    Actor& blueLater = soldierUnderShot(blueSoldiers, 7);
-    Actor& blueEarlier = soldierUnderShot(blueSoldiers, 2);
-    tank.active = jeep.active = 1;
-    tank.x = jeep.x = shot.x;
-    tank.y = jeep.y = shot.y;
+    battle.shot.active = 1;
+    Actor& green = soldierUnderShot(battle.greenSoldiers, 0);
+    Actor& blueLater = soldierUnderShot(battle.blueSoldiers, 7);
+    Actor& blueEarlier = soldierUnderShot(battle.blueSoldiers, 2);
+    battle.tank.active = battle.jeep.active = 1;
+    battle.tank.x = battle.jeep.x = battle.shot.x;
+    battle.tank.y = battle.jeep.y = battle.shot.y;
     fire();
     EXPECT_EQ(blueEarlier.life, 0);
     EXPECT_EQ(blueLater.life, 1);
     EXPECT_EQ(green.life, 1);
-    EXPECT_EQ(tank.life, 10);
-    EXPECT_EQ(shot.active, 0);
-    shot.active = 1;
+    EXPECT_EQ(battle.tank.life, 10);
+    EXPECT_EQ(battle.shot.active, 0);
+    battle.shot.active = 1;
     blueLater.active = green.active = blueEarlier.active = 0;
     fire();
-    EXPECT_EQ(tank.life, 9) << "the tank before the jeep";
-    EXPECT_EQ(jeep.life, 6);
+    EXPECT_EQ(battle.tank.life, 9) << "the tank before the jeep";
+    EXPECT_EQ(battle.jeep.life, 6);
 }
 
 // A dying soldier is still a target: the shot is spent on it and its dying
 // list starts over, which delays its point.
 TEST_F(Shooting, DyingSoldierHitAgainStartsDyingAgain) {
-    Actor& soldier = soldierUnderShot(blueSoldiers, 0);
-    shot.active = 1;
+    Actor& soldier = soldierUnderShot(battle.blueSoldiers, 0);
+    battle.shot.active = 1;
     fire();
     updateEnemy(soldier);
     updateEnemy(soldier);
     EXPECT_EQ(soldier.frame, 16) << "falling on";
-    shot.active = 1;
+    battle.shot.active = 1;
     fire();
     EXPECT_EQ(soldier.life, -1);
     EXPECT_EQ(soldier.frame, 15) << "back to the first frame of falling";
     EXPECT_EQ(soldier.frameIndex, 0);
     EXPECT_EQ(soldier.action, actionDying);
-    EXPECT_EQ(shot.active, 0);
+    EXPECT_EQ(battle.shot.active, 0);
 }
 
 // Entered dying with a leftover delay c, the soldier counts on update c + 6.
 TEST_F(Shooting, SoldierScoresWhenItsDyingListEnds) {
     for (int leftover = 0; leftover <= 4; ++leftover) {
-        score = 0;
-        Actor& soldier = soldierUnderShot(blueSoldiers, 1);
+        battle.score = 0;
+        Actor& soldier = soldierUnderShot(battle.blueSoldiers, 1);
         soldier.life = 1;
         soldier.frameDelay = leftover;
-        shot.active = 1;
+        battle.shot.active = 1;
         fire();
         int updates = 0;
-        while (score == 0 && updates < 50) {
+        while (battle.score == 0 && updates < 50) {
             updateEnemy(soldier);
             ++updates;
         }
         EXPECT_EQ(updates, leftover + 6) << "leftover " << leftover;
         EXPECT_EQ(soldier.active, 0);
         EXPECT_EQ(soldier.life, 1) << "refilled for the next life";
-        const Actor& corpse = corpses[corpseNext - 1];
+        const Actor& corpse = battle.corpses[battle.corpseNext - 1];
         EXPECT_EQ(corpse.active, 1);
         EXPECT_EQ(corpse.x, soldier.x);
         EXPECT_EQ(corpse.life, 160);
@@ -169,30 +168,30 @@ TEST_F(Shooting, SoldierScoresWhenItsDyingListEnds) {
 }
 
 TEST_F(Shooting, JeepFallsToSixHitsFirstThenTenAndScoresTen) {
-    jeep.active = 1;
-    jeep.x = shot.x, jeep.y = shot.y;
+    battle.jeep.active = 1;
+    battle.jeep.x = battle.shot.x, battle.jeep.y = battle.shot.y;
     for (int life : {6, 10}) {
-        jeep.active = 1;
-        jeep.action = actionWalking;
-        jeep.x = shot.x, jeep.y = shot.y;
-        EXPECT_EQ(jeep.life, life);
+        battle.jeep.active = 1;
+        battle.jeep.action = actionWalking;
+        battle.jeep.x = battle.shot.x, battle.jeep.y = battle.shot.y;
+        EXPECT_EQ(battle.jeep.life, life);
         for (int hit = 0; hit < life; ++hit) {
-            EXPECT_NE(jeep.action, actionDestroyed) << "after " << hit << " hits";
-            shot.active = 1;
+            EXPECT_NE(battle.jeep.action, actionDestroyed) << "after " << hit << " hits";
+            battle.shot.active = 1;
             fire();
         }
-        EXPECT_EQ(jeep.action, actionDestroyed);
-        EXPECT_EQ(jeep.active, 1) << "still there until its next update";
-        score = 0;
-        spawningStopped = 1;  // so the update below does not bring it back at once
-        updateEnemy(jeep);
-        EXPECT_EQ(score, 10);
-        EXPECT_EQ(jeep.active, 0);
-        const Actor& wreck = wreckExplosions[wreckNext - 1];
-        EXPECT_EQ(wreck.x, shot.x - 5);
-        EXPECT_EQ(wreck.y, shot.y - 10);
+        EXPECT_EQ(battle.jeep.action, actionDestroyed);
+        EXPECT_EQ(battle.jeep.active, 1) << "still there until its next update";
+        battle.score = 0;
+        battle.spawningStopped = 1;  // so the update below does not bring it back at once
+        updateEnemy(battle.jeep);
+        EXPECT_EQ(battle.score, 10);
+        EXPECT_EQ(battle.jeep.active, 0);
+        const Actor& wreck = battle.wreckExplosions[battle.wreckNext - 1];
+        EXPECT_EQ(wreck.x, battle.shot.x - 5);
+        EXPECT_EQ(wreck.y, battle.shot.y - 10);
         EXPECT_EQ(wreck.active, 1);
-        spawningStopped = 0;
+        battle.spawningStopped = 0;
     }
 }
 
@@ -202,7 +201,7 @@ TEST_F(Shooting, CorpseIsDrawnOnOneHundredFiftyNineFrames) {
     Actor soldier{};
     soldier.x = 40, soldier.y = 50;
     addCorpse(soldier);
-    Actor& corpse = corpses[corpseNext - 1];
+    Actor& corpse = battle.corpses[battle.corpseNext - 1];
     int shown = 0;
     for (int frame = 0; frame < 200; ++frame) {
         updateCorpse(corpse);
@@ -214,22 +213,22 @@ TEST_F(Shooting, CorpseIsDrawnOnOneHundredFiftyNineFrames) {
 }
 
 TEST_F(Shooting, RingsWrapFromTheirLastRecordToTheFirst) {
-    corpseNext = 1;
+    battle.corpseNext = 1;
     Actor soldier{};
     std::vector<int> records;
     for (int i = 0; i < 61; ++i) {
         soldier.x = i;
         addCorpse(soldier);
-        records.push_back(corpseNext);
+        records.push_back(battle.corpseNext);
     }
     EXPECT_EQ(records[0], 2) << "the first placement after start-up fills record 2";
     EXPECT_EQ(records[57], 59);
     EXPECT_EQ(records[58], 1);
     EXPECT_EQ(records[59], 2);
-    EXPECT_EQ(corpses[1].x, 59) << "the record placed 59 placements earlier, taken again";
-    EXPECT_EQ(corpses[1].life, 160);
+    EXPECT_EQ(battle.corpses[1].x, 59) << "the record placed 59 placements earlier, taken again";
+    EXPECT_EQ(battle.corpses[1].life, 160);
     int32_t counter = 34;
-    EXPECT_EQ(&nextRingRecord(wreckExplosions, counter), &wreckExplosions[0]);
+    EXPECT_EQ(&nextRingRecord(battle.wreckExplosions, counter), &battle.wreckExplosions[0]);
     EXPECT_EQ(counter, 1);
 }
 
@@ -237,15 +236,15 @@ TEST_F(Shooting, WreckExplosionPlaysItsSixFrames) {
     Actor vehicle{};
     vehicle.x = 100, vehicle.y = 60;
     addWreckExplosion(vehicle);
-    const int32_t record = wreckNext;
-    Actor& wreck = wreckExplosions[record - 1];
+    const int32_t record = battle.wreckNext;
+    Actor& wreck = battle.wreckExplosions[record - 1];
     int updates = 0;
     while (wreck.active == 1 && updates < 100) {
         updateWreckExplosion(wreck);
         ++updates;
     }
     EXPECT_EQ(updates, 21) << "fresh from set-up";
-    wreckNext = record - 1;  // the same record's turn comes again
+    battle.wreckNext = record - 1;  // the same record's turn comes again
     addWreckExplosion(vehicle);
     updates = 0;
     while (wreck.active == 1 && updates < 100) {

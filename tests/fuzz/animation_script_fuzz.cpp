@@ -77,7 +77,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         for (int tick = 0; tick < ticksPerAction; ++tick) {
             stepAnimation(actor);
             actor.facing = tick % 2;
-            drawActor(actor, screen);
+            drawActor(actor, actor.image, {0, 0}, screen);
         }
     }
     return 0;

@@ -8,7 +8,7 @@
 
 #include <filesystem>
 
-#include "battle/run.h"
+#include "battle/state.h"
 #include "fuzz_support.h"
 #include "platform/platform.h"
 #include "shell/bestScore.h"

@@ -13,7 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (contents.problem != replay::Problem::none) return 0;
 
     std::vector<unsigned char> again(64);
-    again.resize(replay::encodeHeader(again.data(), contents.header.gameVersion, contents.header.seed));
+    again.resize(replay::encodeHeader(again.data(), contents.header.version, contents.header.gameVersion, contents.header.seed));
     fuzzing::check(again.size() == contents.header.recordsStart, "the header is written back as long as it was read");
     size_t offset = contents.header.recordsStart;
     replay::Record record{};

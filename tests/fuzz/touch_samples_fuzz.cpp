@@ -7,8 +7,7 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "battle/pools.h"
-#include "battle/run.h"
+#include "battle/state.h"
 #include "fuzz_support.h"
 #include "graphics/images.h"
 #include "input/touch.h"
@@ -26,7 +25,7 @@ int32_t widthOf(int32_t state) { return state >= 1 && state <= 4 ? battlefieldWi
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     setenv("HTL_TOUCH_DEVICE", fuzzing::scratchPath("device").c_str(), 1);
     setenv("HTL_POINTERCAL", fuzzing::scratchPath("no-calibration").c_str(), 1);
-    crosshair.width = crosshair.height = 16;
+    battle.crosshair.width = battle.crosshair.height = 16;
     return 0;
 }
 
@@ -34,9 +33,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 // what it can show; the rest is what the device delivers.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 3) return 0;
-    gameState = data[0] % 6;
-    const int32_t width = widthOf(gameState);
-    scrollX = (data[1] | data[2] << 8) % (width - 320 + 1);
+    battle.stage = static_cast<Stage>(data[0] % 6);
+    const int32_t width = widthOf(data[0] % 6);
+    battle.scrollX = (data[1] | data[2] << 8) % (width - 320 + 1);
     fuzzing::writeFile(fuzzing::scratchPath("device"), data + 3, size - 3);
     openTouchscreen();
     fuzzing::check(touchDevice >= 0, "the sample file opens");
@@ -52,10 +51,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         fuzzing::check(touchHistoryPos >= 0 && touchHistoryPos < touchHistorySize, "the history position wraps");
         if (state->pressed != 1) continue;
         applyTouch(*state);
-        fuzzing::check(shot.x >= 0 && shot.x < width, "a tap lands on the battlefield");
-        fuzzing::check(shot.y == state->y, "a tap lands at the touched height");
-        fuzzing::check(crosshair.x == shot.x - 8 && crosshair.y == shot.y - 8, "the crosshair centres on the tap");
-        fuzzing::check(shot.active == 1, "the shot is armed");
+        fuzzing::check(battle.shot.x >= 0 && battle.shot.x < width, "a tap lands on the battlefield");
+        fuzzing::check(battle.shot.y == state->y, "a tap lands at the touched height");
+        fuzzing::check(battle.crosshair.x == battle.shot.x - 8 && battle.crosshair.y == battle.shot.y - 8, "the crosshair centres on the tap");
+        fuzzing::check(battle.shot.active == 1, "the shot is armed");
     }
     close(touchDevice);
     touchDevice = -1;

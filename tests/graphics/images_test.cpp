@@ -4,6 +4,7 @@
 #include <climits>
 #include <vector>
 
+#include "battle/state.h"
 #include "graphics/images.h"
 #include "support/pictures.h"
 #include "support/screen_fixture.h"
@@ -118,7 +119,7 @@ TEST_F(Images, DrawImageStoresItsPositionEvenOffScreen) {
 
 TEST_F(Images, DrawImageDrawsOnlyTheTopLeftFrameAndIgnoresTheCamera) {
     Actor record = soldierLikeSheet();
-    scrollX = 100;
+    battle.scrollX = 100;
     testing_support::fill(screen, black);
     drawImage(record, 10, 20);
     EXPECT_EQ(colourAt(screen, 10, 20), stored({columnColour(0).r, columnColour(0).g, 0}));
@@ -149,9 +150,8 @@ TEST_P(ActorPlacement, FrameColumnsLandWhereExpected) {
     actor.x = p.x;
     actor.y = 50;
     actor.facing = p.facing;
-    scrollX = p.scroll;
     testing_support::fill(screen, black);
-    drawActor(actor, screen);
+    drawActor(actor, actor.image, {p.scroll, 0}, screen);
     for (int column = 0; column < 40; ++column) {
         const bool drawn = column >= p.firstColumn && column <= p.lastColumn;
         const int source = p.firstSource + p.step * (column - p.firstColumn);
@@ -181,7 +181,7 @@ TEST_F(Images, DrawActorTakesFramesRowByRow) {
     for (int frame : frames) {
         actor.frame = frame;
         testing_support::fill(screen, black);
-        drawActor(actor, screen);
+        drawActor(actor, actor.image, {0, 0}, screen);
         EXPECT_EQ(colourAt(screen, 3, 3), stored({columnColour(3).r, columnColour(3).g, 10 * frame})) << frame;
     }
     freeImage(actor);
@@ -197,7 +197,7 @@ TEST_F(Images, FramesPastTheGridDrawNothing) {
             actor.frame = frame;
             actor.facing = facing;
             testing_support::fill(screen, black);
-            drawActor(actor, screen);
+            drawActor(actor, actor.image, {0, 0}, screen);
             for (int x = 0; x < 20; ++x)
                 for (int y = 0; y < 16; ++y) ASSERT_EQ(colourAt(screen, x, y), black) << frame << " " << facing;
         }
@@ -214,7 +214,7 @@ TEST_F(Images, FreedAndUndecodableRecordsDrawNothing) {
     freeImage(freed);
     testing_support::fill(screen, black);
     drawImage(broken, 0, 0);
-    drawActor(freed, screen);
+    drawActor(freed, freed.image, {0, 0}, screen);
     freeImage(freed);
     EXPECT_EQ(colourAt(screen, 0, 0), black);
 }

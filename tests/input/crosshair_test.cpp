@@ -4,7 +4,7 @@
 #include <initializer_list>
 #include <vector>
 
-#include "battle/pools.h"
+#include "battle/state.h"
 #include "battle/setupMission.h"
 #include "input/crosshair.h"
 #include "platform/platform.h"
@@ -44,7 +44,7 @@ protected:
         std::vector<int> seen;
         for (int i = 0; i < frames; ++i) {
             updateCrosshair();
-            seen.push_back(crosshair.*axis);
+            seen.push_back(battle.crosshair.*axis);
         }
         return seen;
     }
@@ -57,7 +57,7 @@ TEST_F(Crosshair, StopsOneStepBeyondEachBound) {
     };
     for (const auto& c : cases) {
         setupMission();
-        crosshair.maxX = c.maxX;
+        battle.crosshair.maxX = c.maxX;
         hold({c.button});
         const std::vector<int> seen = track(400, c.axis);
         letGo({c.button});
@@ -78,30 +78,30 @@ TEST_F(Crosshair, LeftRunsInStepsOfFive) {
 }
 
 TEST_F(Crosshair, DiagonalNeedsBothTestsToHold) {
-    crosshair.y = 15;  // beyond minY, as a touch may leave it
+    battle.crosshair.y = 15;  // beyond minY, as a touch may leave it
     hold({buttonUpRight});  // up-right
     updateCrosshair();
-    EXPECT_EQ(crosshair.x, 270);
-    EXPECT_EQ(crosshair.y, 15);
+    EXPECT_EQ(battle.crosshair.x, 270);
+    EXPECT_EQ(battle.crosshair.y, 15);
     hold({buttonRight});
     updateCrosshair();
-    EXPECT_EQ(crosshair.x, 275) << "right alone still moves";
-    EXPECT_EQ(crosshair.y, 15);
+    EXPECT_EQ(battle.crosshair.x, 275) << "right alone still moves";
+    EXPECT_EQ(battle.crosshair.y, 15);
     letGo({buttonUpRight, buttonRight});
     hold({buttonDown});
     updateCrosshair();
-    EXPECT_EQ(crosshair.y, 20) << "from beyond a bound only back toward the inside";
+    EXPECT_EQ(battle.crosshair.y, 20) << "from beyond a bound only back toward the inside";
 }
 
 TEST_F(Crosshair, ButtonsHeldTogetherAddUp) {
     hold({buttonDownRight, buttonRight});  // down-right and right
     updateCrosshair();
-    EXPECT_EQ(crosshair.x, 280);
-    EXPECT_EQ(crosshair.y, 140);
+    EXPECT_EQ(battle.crosshair.x, 280);
+    EXPECT_EQ(battle.crosshair.y, 140);
     hold({buttonLeft});
     updateCrosshair();
-    EXPECT_EQ(crosshair.x, 285) << "left and right cancel, down-right remains";
-    EXPECT_EQ(crosshair.y, 145);
+    EXPECT_EQ(battle.crosshair.x, 285) << "left and right cancel, down-right remains";
+    EXPECT_EQ(battle.crosshair.y, 145);
 }
 
 TEST_F(Crosshair, EachDiagonalMovesBothAxes) {
@@ -113,49 +113,49 @@ TEST_F(Crosshair, EachDiagonalMovesBothAxes) {
         hold({c.button});
         updateCrosshair();
         letGo({c.button});
-        EXPECT_EQ(crosshair.x, 270 + c.dx) << "button " << c.button;
-        EXPECT_EQ(crosshair.y, 135 + c.dy) << "button " << c.button;
+        EXPECT_EQ(battle.crosshair.x, 270 + c.dx) << "button " << c.button;
+        EXPECT_EQ(battle.crosshair.y, 135 + c.dy) << "button " << c.button;
     }
 }
 
 TEST_F(Crosshair, ShotHoldsThePositionFromBeforeTheMove) {
     hold({buttonRight});
     updateCrosshair();
-    EXPECT_EQ(shot.x, 270);
-    EXPECT_EQ(crosshair.x, 275);
+    EXPECT_EQ(battle.shot.x, 270);
+    EXPECT_EQ(battle.crosshair.x, 275);
     updateCrosshair();
-    EXPECT_EQ(shot.x, 275);
-    EXPECT_EQ(shot.y, 135);
+    EXPECT_EQ(battle.shot.x, 275);
+    EXPECT_EQ(battle.shot.y, 135);
 }
 
 TEST_F(Crosshair, InactiveCrosshairReadsNoButton) {
-    crosshair.active = 0;
+    battle.crosshair.active = 0;
     hold({buttonRight});
     updateCrosshair();
-    EXPECT_EQ(crosshair.x, 270);
+    EXPECT_EQ(battle.crosshair.x, 270);
 }
 
 TEST_F(Crosshair, OnlyActionOneMoves) {
-    crosshair.action = 0;
+    battle.crosshair.action = 0;
     hold({buttonRight});
     updateCrosshair();
-    EXPECT_EQ(crosshair.x, 270);
-    EXPECT_EQ(shot.x, 270);
+    EXPECT_EQ(battle.crosshair.x, 270);
+    EXPECT_EQ(battle.shot.x, 270);
 }
 
 // The program-wide delay makes the frame advance on every third call; the
 // crosshair's one-frame list keeps it at frame 0.
 TEST_F(Crosshair, AnimationAdvancesEveryThirdCall) {
-    crosshairDelay = 0;
-    crosshair.animation[6] = 4;  // give action 1 a second frame to see the advance
-    crosshair.animation[7] = -1;
+    battle.crosshairDelay = 0;
+    battle.crosshair.animation[6] = 4;  // give action 1 a second frame to see the advance
+    battle.crosshair.animation[7] = -1;
     std::vector<int> frames;
     for (int i = 0; i < 7; ++i) {
-        animateCrosshair(crosshair);
-        frames.push_back(crosshair.frame);
+        animateCrosshair(battle.crosshair);
+        frames.push_back(battle.crosshair.frame);
     }
     EXPECT_EQ(frames, (std::vector<int>{4, 4, 4, 0, 0, 0, 4}));
-    EXPECT_EQ(crosshairDelay, 2);
+    EXPECT_EQ(battle.crosshairDelay, 2);
 }
 
 }  // namespace

@@ -6,8 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/pools.h"
-#include "battle/run.h"
+#include "battle/state.h"
 #include "battle/setupMission.h"
 #include "graphics/images.h"
 #include "graphics/tileMap.h"
@@ -26,7 +25,7 @@ class Touch : public testing_support::GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
-        gameState = 1;
+        battle.stage = Stage::mission1;
         setenv("HTL_POINTERCAL", workPath("pointercal").c_str(), 1);
         unsetenv("HTL_TOUCH_DEVICE");
         setupMission();
@@ -71,7 +70,7 @@ TEST_F(Touch, PositionsBeyondTheScreenAreClampedByMission) {
         {1, {1, 1000, 2000}, 71, 117},
     };
     for (const auto& c : cases) {
-        gameState = c.mission;
+        battle.stage = missionStage(c.mission);
         openDevice({c.sample});
         TouchState* state = readTouch();
         ASSERT_NE(state, nullptr);
@@ -146,7 +145,7 @@ TEST_F(Touch, ShortReadKeepsThePreviousSample) {
 TEST_F(Touch, PositionIsKeptWhileTheGameIsOver) {
     openDevice({{1, 1000, 2000}, {0, 0, 0}, {1, 3613, 111}});
     readTouch();
-    gameState = 0;
+    battle.stage = Stage::gameOver;
     readTouch();
     TouchState* state = readTouch();
     EXPECT_EQ(state->pressed, 1);
@@ -170,11 +169,11 @@ TEST_F(Touch, TapCentresTheCrosshairAndFiresOncePerPress) {
         if (state->pressed == 1) {
             applyTouch(*state);
             ++fired;
-            EXPECT_EQ(crosshair.x, 92);
-            EXPECT_EQ(crosshair.y, 42);
-            EXPECT_EQ(shot.x, 100);
-            EXPECT_EQ(shot.y, 50);
-            EXPECT_EQ(shot.active, 1) << "armed after the fire";
+            EXPECT_EQ(battle.crosshair.x, 92);
+            EXPECT_EQ(battle.crosshair.y, 42);
+            EXPECT_EQ(battle.shot.x, 100);
+            EXPECT_EQ(battle.shot.y, 50);
+            EXPECT_EQ(battle.shot.active, 1) << "armed after the fire";
         }
     }
     EXPECT_EQ(fired, 2);
@@ -187,10 +186,10 @@ class TouchAtLargestScroll : public Touch, public ::testing::WithParamInterface<
 protected:
     void SetUp() override {
         Touch::SetUp();
-        gameState = GetParam();
+        battle.stage = missionStage(GetParam());
         setupMission();
         battlefieldWidth = groundLayer[GetParam() - 1].pixelWidth;
-        scrollX = battlefieldWidth - screenWidth;
+        battle.scrollX = battlefieldWidth - screenWidth;
     }
     // The crosshair and the shot after a tap at the raw panel point.
     void tap(uint16_t rawX, uint16_t rawY) {
@@ -205,24 +204,24 @@ protected:
 
 TEST_P(TouchAtLargestScroll, TapAtTheFarRightLandsOnTheBattlefieldsEdge) {
     tap(4000, 3060);  // beyond the panel's right edge
-    EXPECT_EQ(shot.x, battlefieldWidth - 1);
-    EXPECT_EQ(crosshair.x, battlefieldWidth - 1 - crosshair.width / 2);
-    EXPECT_EQ(shot.y, 50);
-    EXPECT_LT(crosshair.x - scrollX + crosshair.width / 2, screenWidth) << "the crosshair's centre is on screen";
+    EXPECT_EQ(battle.shot.x, battlefieldWidth - 1);
+    EXPECT_EQ(battle.crosshair.x, battlefieldWidth - 1 - battle.crosshair.width / 2);
+    EXPECT_EQ(battle.shot.y, 50);
+    EXPECT_LT(battle.crosshair.x - battle.scrollX + battle.crosshair.width / 2, screenWidth) << "the crosshair's centre is on screen";
 }
 
 TEST_P(TouchAtLargestScroll, TapInsideTheScreenLandsUnderThePoint) {
     tap(1299, 3060);  // screen (100, 50)
-    EXPECT_EQ(shot.x, scrollX + 100);
-    EXPECT_EQ(crosshair.x, scrollX + 92);
-    EXPECT_EQ(crosshair.y, 42);
+    EXPECT_EQ(battle.shot.x, battle.scrollX + 100);
+    EXPECT_EQ(battle.crosshair.x, battle.scrollX + 92);
+    EXPECT_EQ(battle.crosshair.y, 42);
 }
 
 TEST_P(TouchAtLargestScroll, TapBeyondTheLeftEdgeLandsOnTheBattlefieldsStart) {
-    scrollX = 0;
+    battle.scrollX = 0;
     tap(100, 3060);
-    EXPECT_EQ(shot.x, 0);
-    EXPECT_EQ(crosshair.x, -crosshair.width / 2);
+    EXPECT_EQ(battle.shot.x, 0);
+    EXPECT_EQ(battle.crosshair.x, -battle.crosshair.width / 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(EachMission, TouchAtLargestScroll, ::testing::Values(1, 2, 3, 4),

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/run.h"
+#include "battle/state.h"
 #include "platform/platform.h"
 #include "shell/bestScore.h"
 
@@ -72,7 +72,7 @@ protected:
         fs::current_path(dir);
         setenv("XDG_DATA_HOME", (dir / "data").c_str(), 1);
         bestScore = 0;
-        totalScore = 0;
+        battle.totalScore = 0;
         bestScoreLoaded = false;
     }
     void TearDown() override {
@@ -97,7 +97,7 @@ protected:
 
 TEST_F(OldBestScore, IsTakenOverOnceIntoTheDataFolder) {
     write("partida", 57);
-    totalScore = 20;
+    battle.totalScore = 20;
     saveBestScore();
     EXPECT_EQ(read(bestScorePath()), (Bytes{57, 0, 0, 0})) << "made on the first save, with the old best";
     EXPECT_EQ(read("partida"), (Bytes{57, 0, 0, 0})) << "the old file is left as it was";
@@ -113,21 +113,21 @@ TEST_F(OldBestScore, NeverLowersTheBestInTheDataFolder) {
     write(bestScorePath(), 100);
     write("partida", 50);
     restart();
-    totalScore = 10;
+    battle.totalScore = 10;
     saveBestScore();
     EXPECT_EQ(read(bestScorePath()), (Bytes{100, 0, 0, 0}));
 }
 
 TEST_F(OldBestScore, ARunBetterThanTheOldBestIsStored) {
     write("partida", 30);
-    totalScore = 45;
+    battle.totalScore = 45;
     saveBestScore();
     EXPECT_EQ(read(bestScorePath()), (Bytes{45, 0, 0, 0}));
 }
 
 TEST_F(OldBestScore, AnOldFileThatCannotBeReadIsPassedOver) {
     fs::create_directory("partida");
-    totalScore = 12;
+    battle.totalScore = 12;
     testing::internal::CaptureStderr();
     saveBestScore();
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");

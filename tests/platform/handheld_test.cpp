@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "battle/run.h"
+#include "battle/state.h"
 #include "input/buttons.h"
 #include "platform/platform.h"
 #include "shell/missionLoop.h"
@@ -122,30 +122,30 @@ TEST_F(HandheldQuit, TitleMenuDropsIt) {
 TEST_F(HandheldQuit, BriefingDropsIt) {
     testing_support::pushQuit();
     testing_support::pressButton(buttonX);
-    countdown = 0;
+    battle.countdown = 0;
     showBriefing(1);
-    EXPECT_EQ(countdown, 120) << "the briefing went on to its mission";
+    EXPECT_EQ(battle.countdown, 120) << "the briefing went on to its mission";
 }
 
 TEST_F(HandheldQuit, ResultsAndGameOverDropIt) {
     start(1);
-    missionComplete = 1;
+    battle.missionComplete = 1;
     testing_support::pushQuit();
     testing_support::pressButton(buttonStart);
     showResults();
-    EXPECT_EQ(gameState, 2) << "the results screen went on to the next mission";
-    gameState = 0;
+    EXPECT_EQ(missionNumber(battle.stage), 2) << "the results screen went on to the next mission";
+    battle.stage = Stage::gameOver;
     testing_support::pushQuit();
     testing_support::pressButton(buttonStart);
     showGameOver();
-    EXPECT_EQ(gameState, 1) << "the game-over screen ended the run";
+    EXPECT_EQ(missionNumber(battle.stage), 1) << "the game-over screen ended the run";
 }
 
 TEST_F(HandheldQuit, MissionSkipsOneFrameAndGoesOn) {
     start(1);
     testing_support::pushQuit();
     EXPECT_FALSE(handleMissionEvents());
-    EXPECT_EQ(leaveMission, 0);
+    EXPECT_EQ(battle.leaveMission, 0);
     EXPECT_TRUE(handleMissionEvents());
 }
 

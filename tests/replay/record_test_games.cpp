@@ -13,8 +13,7 @@
 #include <cstring>
 
 #include "battle/events.h"
-#include "battle/pools.h"
-#include "battle/run.h"
+#include "battle/state.h"
 #include "graphics/images.h"
 #include "platform/waiting.h"
 #include "replay/start.h"
@@ -55,7 +54,7 @@ constexpr Press gameWon[] = {Press::start, Press::x, Press::x, Press::leave};
 constexpr Press gameLost[] = {Press::start, Press::x, Press::x, Press::start, Press::leave};
 int pressesMade = 0;
 
-int32_t seenMission = -1;
+Stage seenMission = static_cast<Stage>(-1);
 int missionFrame = 0;
 bool resultsConfirmed = false;
 SDLKey heldKey = SDLK_UNKNOWN;
@@ -109,13 +108,13 @@ const Actor* target(Aim aim) {
         if (enemy.active == 1 && enemy.action == 1 && (!nearest || distanceToBase(enemy) < distanceToBase(*nearest)))
             nearest = &enemy;
     };
-    if (gameState >= 2 && aim != Aim::soldiersOnly) {
-        consider(jeep);
-        consider(tank);
+    if (missionNumber(battle.stage) >= 2 && aim != Aim::soldiersOnly) {
+        consider(battle.jeep);
+        consider(battle.tank);
         if (aim == Aim::vehiclesFirst && nearest) return nearest;
     }
-    for (const Actor& soldier : blueSoldiers) consider(soldier);
-    for (const Actor& soldier : greenSoldiers) consider(soldier);
+    for (const Actor& soldier : battle.blueSoldiers) consider(soldier);
+    for (const Actor& soldier : battle.greenSoldiers) consider(soldier);
     return nearest;
 }
 
@@ -135,7 +134,7 @@ void defend(Aim aim) {
     if (aim == Aim::nothing) return;
     const Actor* enemy = target(aim);
     if (!enemy) return hold(SDLK_UNKNOWN);
-    const int screenX = enemy->x - scrollX + enemy->width / 2;
+    const int screenX = enemy->x - battle.scrollX + enemy->width / 2;
     if (screenX < 0) return hold(SDLK_LEFT);
     if (screenX >= screenWidth) return hold(SDLK_RIGHT);
     hold(SDLK_UNKNOWN);
@@ -163,18 +162,18 @@ void releaseEverything() {
 }
 
 void playFrame() {
-    if (gameState != seenMission) {
-        seenMission = gameState;
+    if (battle.stage != seenMission) {
+        seenMission = battle.stage;
         missionFrame = 0;
         resultsConfirmed = false;
     }
     ++missionFrame;
     releaseLastFrame();
-    if (spawningStopped == 1) sawReinforcements = true;
-    if (score >= lastScore + 10) sawVehicleKill = true;
-    lastScore = score;
-    if (gameState == 1) {
-        if (artilleryReady == 1) {
+    if (battle.spawningStopped == 1) sawReinforcements = true;
+    if (battle.score >= lastScore + 10) sawVehicleKill = true;
+    lastScore = battle.score;
+    if (battle.stage == Stage::mission1) {
+        if (battle.artilleryReady == 1) {
             pressFor(SDLK_b);
             sawStrike = true;
             return;
@@ -188,7 +187,7 @@ void playFrame() {
         return tapKey(SDLK_RETURN);
     }
     if (missionFrame > longestMission) {
-        std::fprintf(stderr, "record_test_games: mission %d goes on and on\n", gameState);
+        std::fprintf(stderr, "record_test_games: mission %d goes on and on\n", battle.stage);
         std::exit(1);
     }
     defend(plan->laterAim);
@@ -196,7 +195,7 @@ void playFrame() {
 
 // The player acts at the game's moments, as every test's does.
 void play(GameMoment moment) {
-    if (gameState == 0) sawOverrun = true;
+    if (battle.stage == Stage::gameOver) sawOverrun = true;
     switch (moment) {
         case GameMoment::waiting:
             return pressOnWaitingScreen();
@@ -205,7 +204,7 @@ void play(GameMoment moment) {
         case GameMoment::pass:
             // The results screen is next (or showing): confirm it as often
             // as the plan skips missions.
-            if (missionComplete == 1 && !resultsConfirmed) {
+            if (battle.missionComplete == 1 && !resultsConfirmed) {
                 resultsConfirmed = true;
                 releaseEverything();
                 for (int i = 0; i < plan->resultsStarts; ++i) tapKey(SDLK_RETURN);
@@ -233,7 +232,7 @@ int main(int argc, char** argv) {
     setMomentHook(play);
     const int status = runGame();
     std::printf("%s: total score %d, score %d; artillery strike %s, vehicle kill %s, reinforcements %s, overrun %s\n",
-                plan->name, totalScore, score, sawStrike ? "yes" : "no", sawVehicleKill ? "yes" : "no",
+                plan->name, battle.totalScore, battle.score, sawStrike ? "yes" : "no", sawVehicleKill ? "yes" : "no",
                 sawReinforcements ? "yes" : "no", sawOverrun ? "yes" : "no");
     return status;
 }

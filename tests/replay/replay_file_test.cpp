@@ -64,7 +64,7 @@ const replay::Trailer aTrailer{319, -2, 0xffffffffu, 0x0fffffffu, 0x12345678};
 
 Bytes header(uint32_t seed = 20261214) {
     Bytes bytes(64);
-    bytes.resize(replay::encodeHeader(bytes.data(), "1.1.0", seed));
+    bytes.resize(replay::encodeHeader(bytes.data(), replay::formatVersion, "1.1.0", seed));
     return bytes;
 }
 

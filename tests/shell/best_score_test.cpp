@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/run.h"
+#include "battle/state.h"
 #include "platform/platform.h"
 #include "shell/bestScore.h"
 
@@ -39,7 +39,7 @@ protected:
         file = bestScorePath();
         fs::create_directories(folder());
         bestScore = 0;
-        totalScore = 0;
+        battle.totalScore = 0;
         bestScoreLoaded = false;
     }
     void TearDown() override {
@@ -73,7 +73,7 @@ TEST_F(BestScoreFile, FirstSaveWithoutAFileStoresTheTotal) {
     loadBestScore();
     EXPECT_EQ(bestScore, 0) << "shown as 0 on the first results screen";
     EXPECT_FALSE(bestScoreLoaded);
-    totalScore = 42;
+    battle.totalScore = 42;
     saveBestScore();
     EXPECT_EQ(stored(), (Bytes{42, 0, 0, 0}));
     EXPECT_EQ(bestScore, 42);
@@ -93,7 +93,7 @@ TEST_F(BestScoreFile, SaveKeepsTheLargerOfStoredAndTotal) {
         store(littleEndian(c.stored));
         bestScore = 0;
         bestScoreLoaded = false;
-        totalScore = c.total;
+        battle.totalScore = c.total;
         saveBestScore();
         EXPECT_EQ(bestScore, c.expected) << c.stored << " vs " << c.total;
         loadBestScore();
@@ -111,7 +111,7 @@ TEST_F(BestScoreFile, IsFourLittleEndianBytes) {
         std::remove(file.c_str());
         bestScore = 0;
         bestScoreLoaded = true;
-        totalScore = c.value;
+        battle.totalScore = c.value;
         saveBestScore();
         EXPECT_EQ(stored(), c.bytes) << c.value;
     }
@@ -119,7 +119,7 @@ TEST_F(BestScoreFile, IsFourLittleEndianBytes) {
 
 TEST_F(BestScoreFile, ShowsTheStoredBestBeforeTheNewTotalIsCompared) {
     store({0x2C, 0x01, 0, 0});  // 300
-    totalScore = 310;
+    battle.totalScore = 310;
     loadBestScore();
     EXPECT_EQ(bestScore, 300);
     saveBestScore();
@@ -143,7 +143,7 @@ TEST_F(BestScoreFile, AFileThatCannotBeReadIsNeverReplaced) {
     fs::create_directory(file);
     fs::create_directory(file + "/inside");
     bestScore = 21;
-    totalScore = 40;
+    battle.totalScore = 40;
     testing::internal::CaptureStderr();
     loadBestScore();
     EXPECT_EQ(bestScore, 21);
@@ -166,7 +166,7 @@ TEST_F(BestScoreFile, FailedSaveChangesNothingAndTheNextOneTriesAgain) {
     file = bestScorePath();
     bestScore = 5;
     bestScoreLoaded = true;
-    totalScore = 99;
+    battle.totalScore = 99;
     testing::internal::CaptureStderr();
     saveBestScore();
     const std::string said = testing::internal::GetCapturedStderr();
@@ -197,7 +197,7 @@ TEST_F(BestScoreFile, SomethingLeftWhereTheNewFileGoes) {
         if (c.filled) std::ofstream(temporary + "/kept").put('x');
         bestScore = 0;
         bestScoreLoaded = false;
-        totalScore = 80;
+        battle.totalScore = 80;
         testing::internal::CaptureStderr();
         saveBestScore();
         const std::string said = testing::internal::GetCapturedStderr();
@@ -242,7 +242,7 @@ TEST_F(BestScoreFile, AFileWithoutReadPermissionKeepsItsBest) {
     store({57, 0, 0, 0});
     fs::permissions(file, fs::perms::none);
     const UnprivilegedRun run = asOrdinaryUser(dir, [] {
-        totalScore = 0;
+        battle.totalScore = 0;
         loadBestScore();
         saveBestScore();
         saveBestScore();
@@ -259,7 +259,7 @@ TEST_F(BestScoreFile, ANewFileLeftWithoutPermissionIsClearedAway) {
     std::ofstream(file + ".new").put('x');
     fs::permissions(file + ".new", fs::perms::none);
     const UnprivilegedRun run = asOrdinaryUser(dir, [] {
-        totalScore = 80;
+        battle.totalScore = 80;
         saveBestScore();
     });
     ASSERT_EQ(run.status, 0);
@@ -271,7 +271,7 @@ TEST_F(BestScoreFile, AFolderWithoutWritePermissionKeepsTheBestAndSaysSo) {
     store({57, 0, 0, 0});
     const UnprivilegedRun run = asOrdinaryUser(dir, [] {
         fs::permissions(fs::absolute(bestScorePath()).parent_path(), fs::perms::owner_read | fs::perms::owner_exec);
-        totalScore = 80;
+        battle.totalScore = 80;
         saveBestScore();
     });
     ASSERT_EQ(run.status, 0);

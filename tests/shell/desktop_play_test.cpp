@@ -8,9 +8,8 @@
 #include "audio/sound.h"
 #include "battle/enemies.h"
 #include "battle/events.h"
-#include "battle/pools.h"
+#include "battle/state.h"
 #include "battle/random.h"
-#include "battle/run.h"
 #include "input/buttons.h"
 #include "shell/missionLoop.h"
 #include "shell/screens.h"
@@ -36,7 +35,7 @@ protected:
         MissionTest::SetUp();
         start(1);
         clearSoldiers();
-        freshSoldier = blueSoldiers[0];
+        freshSoldier = battle.blueSoldiers[0];
     }
     // The pointer moved to (x, y), then frames enough for the shot to stand
     // where the crosshair was put, as after a move with the keys.
@@ -47,7 +46,7 @@ protected:
     }
     // A walking soldier whose picture's top-left corner is at (x, y).
     Actor& soldierAt(int x, int y) {
-        Actor& s = blueSoldiers[0];
+        Actor& s = battle.blueSoldiers[0];
         s = freshSoldier;
         s.active = 1;
         s.x = x;
@@ -70,8 +69,8 @@ TEST_F(Mouse, TheCrosshairsCentreFollowsThePointerWithinItsLimits) {
         pushPointerMove(c.pointerX, c.pointerY);
         handleMissionEvents();
         frames(1);
-        EXPECT_EQ(crosshair.x, c.x) << c.pointerX << ", " << c.pointerY;
-        EXPECT_EQ(crosshair.y, c.y) << c.pointerX << ", " << c.pointerY;
+        EXPECT_EQ(battle.crosshair.x, c.x) << c.pointerX << ", " << c.pointerY;
+        EXPECT_EQ(battle.crosshair.y, c.y) << c.pointerX << ", " << c.pointerY;
     }
 }
 
@@ -114,7 +113,7 @@ TEST_F(Mouse, TheCameraFollowsACrosshairPutByThePointer) {
     pushPointerMove(310, 120);
     handleMissionEvents();
     frames(60);
-    EXPECT_GT(scrollX, 0);
+    EXPECT_GT(battle.scrollX, 0);
 }
 
 class MenuClicks : public testing_support::GameTest {};
@@ -131,15 +130,15 @@ TEST_F(MenuClicks, AClickContinuesFromTheBriefingTheResultsAndGameOver) {
     testing_support::resetProgramState();
     click(10, 10);
     showBriefing(1);
-    EXPECT_EQ(countdown, 120) << "the click was X: the mission started";
-    missionComplete = 1;
+    EXPECT_EQ(battle.countdown, 120) << "the click was X: the mission started";
+    battle.missionComplete = 1;
     click(10, 10);
     showResults();
-    EXPECT_EQ(gameState, 2) << "the click was START";
-    gameState = 0;
+    EXPECT_EQ(missionNumber(battle.stage), 2) << "the click was START";
+    battle.stage = Stage::gameOver;
     click(10, 10);
     showGameOver();
-    EXPECT_EQ(leaveMission, 1);
+    EXPECT_EQ(battle.leaveMission, 1);
 }
 
 // The mission's state after some frames: what must not tell a paused game
@@ -154,10 +153,10 @@ struct MissionState {
 };
 
 MissionState snapshot() {
-    MissionState state{score, countdown, frameCounter, nextRandom(), {}};
-    for (auto* pool : {&blueSoldiers, &greenSoldiers})
+    MissionState state{battle.score, battle.countdown, battle.frameCounter, nextRandom(battle.random), {}};
+    for (auto* pool : {&battle.blueSoldiers, &battle.greenSoldiers})
         for (const Actor& s : *pool) state.places.insert(state.places.end(), {s.x, s.y, s.action, s.active});
-    for (const Actor* v : {&jeep, &tank}) state.places.insert(state.places.end(), {v->x, v->y});
+    for (const Actor* v : {&battle.jeep, &battle.tank}) state.places.insert(state.places.end(), {v->x, v->y});
     return state;
 }
 
@@ -165,7 +164,7 @@ class Pause : public testing_support::MissionTest {
 protected:
     MissionState play(bool pausing, int pauseButton) {
         testing_support::resetProgramState();
-        seedRandom(7);
+        seedRandom(battle.random, 7);
         start(2);
         frames(40);
         if (pausing) {
@@ -212,8 +211,8 @@ TEST_F(Pause, StartWhilePausedLeavesTheMission) {
     pressButton(buttonPause);
     pressButton(buttonStart);
     EXPECT_FALSE(handleMissionEvents());
-    EXPECT_EQ(leaveMission, 1);
-    EXPECT_EQ(gameState, 1);
+    EXPECT_EQ(battle.leaveMission, 1);
+    EXPECT_EQ(missionNumber(battle.stage), 1);
 }
 
 TEST_F(Pause, FireOrFocusPlaysOnOnlyByTheRightButtons) {
@@ -221,10 +220,10 @@ TEST_F(Pause, FireOrFocusPlaysOnOnlyByTheRightButtons) {
     pressButton(buttonPause);
     pressButton(buttonFocusLost);  // a second loss of focus does not play on
     pressButton(buttonX);          // fire does, and does not shoot
-    const int shotsBefore = crosshair.fireLatch;
+    const int shotsBefore = battle.crosshair.fireLatch;
     EXPECT_TRUE(handleMissionEvents());
-    EXPECT_EQ(leaveMission, 0);
-    EXPECT_EQ(crosshair.fireLatch, shotsBefore);
+    EXPECT_EQ(battle.leaveMission, 0);
+    EXPECT_EQ(battle.crosshair.fireLatch, shotsBefore);
 }
 
 // Each waiting screen shows its picture again when the window is uncovered.
@@ -257,12 +256,12 @@ TEST_F(Redraw, EveryWaitingScreenShowsItsPictureAgainOnExpose) {
     pressButton(buttonX);
     showBriefing(1);
     EXPECT_EQ(redraws, 2) << "briefing";
-    missionComplete = 1;
+    battle.missionComplete = 1;
     expose();
     pressButton(buttonStart);
     showResults();
     EXPECT_EQ(redraws, 3) << "results";
-    gameState = 0;
+    battle.stage = Stage::gameOver;
     expose();
     pressButton(buttonStart);
     showGameOver();

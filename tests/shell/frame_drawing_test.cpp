@@ -8,9 +8,8 @@
 
 #include "assets/loadAssets.h"
 #include "battle/events.h"
-#include "battle/pools.h"
+#include "battle/state.h"
 #include "battle/random.h"
-#include "battle/run.h"
 #include "graphics/battlefield.h"
 #include "graphics/text.h"
 #include "graphics/tileMap.h"
@@ -35,13 +34,13 @@ protected:
     // left-walking ones (drawn mirrored, one pixel column at a time) cut by
     // the screen's left and right edges; then one frame.
     std::vector<Uint32> frameWithMirroredSoldiers(bool composed) {
-        seedRandom(3);
+        seedRandom(battle.random, 3);
         start(4);
         if (!composed) releaseBattlefield();
-        scrollX = 357;
-        crosshair.x = scrollX + 128;
+        battle.scrollX = 357;
+        battle.crosshair.x = battle.scrollX + 128;
         int i = 0;
-        for (auto* pool : {&blueSoldiers, &greenSoldiers})
+        for (auto* pool : {&battle.blueSoldiers, &battle.greenSoldiers})
             for (Actor& soldier : *pool) {
                 soldier.active = 1;
                 soldier.action = 1;
@@ -49,14 +48,14 @@ protected:
                 soldier.minX = -100000;
                 soldier.maxX = 100000;
                 // Alternately at the left and the right edge, and between.
-                soldier.x = i % 3 == 0 ? scrollX - 9 : i % 3 == 1 ? scrollX + 311 : scrollX + 20 * i;
+                soldier.x = i % 3 == 0 ? battle.scrollX - 9 : i % 3 == 1 ? battle.scrollX + 311 : battle.scrollX + 20 * i;
                 soldier.y = 30 + 8 * i;
                 ++i;
             }
         frames(1);
         // Mirrored ones cut by the left edge and by the right edge.
-        EXPECT_EQ(blueSoldiers[0].facing, -1);
-        EXPECT_EQ(blueSoldiers[4].facing, -1);
+        EXPECT_EQ(battle.blueSoldiers[0].facing, -1);
+        EXPECT_EQ(battle.blueSoldiers[4].facing, -1);
         return screenPixels();
     }
 };
@@ -86,15 +85,15 @@ TEST_F(FrameDrawing, StatusLineTextsRenderAgainOnlyWhenTheirNumberChanges) {
     frames(framesPerSecond - 1);
     EXPECT_EQ(texts.score.renders, scoreRenders) << "the score stood still";
     EXPECT_EQ(texts.timeLabel.renders + texts.scoreLabel.renders, labelRenders);
-    const int countdownBefore = countdown;
+    const int countdownBefore = battle.countdown;
     const int rendersBefore = texts.countdown.renders;
     int frame = 0;
-    while (countdown == countdownBefore && frame++ < framesPerSecond) frames(1);
-    ASSERT_NE(countdown, countdownBefore) << "a countdown second passed";
+    while (battle.countdown == countdownBefore && frame++ < framesPerSecond) frames(1);
+    ASSERT_NE(battle.countdown, countdownBefore) << "a countdown second passed";
     EXPECT_EQ(texts.countdown.renders, rendersBefore + 1) << "once for the new second";
-    EXPECT_EQ(texts.countdown.value, countdown);
+    EXPECT_EQ(texts.countdown.value, battle.countdown);
     EXPECT_GE(texts.countdown.renders, countdownRenders + 1);
-    score += 1;
+    battle.score += 1;
     frames(3);
     EXPECT_EQ(texts.score.renders, scoreRenders + 1) << "once for the new score";
     EXPECT_EQ(texts.timeLabel.renders + texts.scoreLabel.renders, labelRenders) << "the labels never change";

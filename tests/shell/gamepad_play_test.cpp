@@ -8,8 +8,7 @@
 
 #include "battle/enemies.h"
 #include "battle/events.h"
-#include "battle/pools.h"
-#include "battle/run.h"
+#include "battle/state.h"
 #include "input/buttons.h"
 #include "shell/missionLoop.h"
 #include "shell/screens.h"
@@ -57,8 +56,8 @@ protected:
             if (handleMissionEvents()) frames(1);
     }
     void expectCrosshairAt(int x, int y) {
-        EXPECT_EQ(crosshair.x, x);
-        EXPECT_EQ(crosshair.y, y);
+        EXPECT_EQ(battle.crosshair.x, x);
+        EXPECT_EQ(battle.crosshair.y, y);
     }
 };
 
@@ -85,7 +84,7 @@ TEST_F(PadMission, DpadAndStickAimTheCrosshair) {
 TEST_F(PadMission, DiagonalStopsAtABoundAsTheConsolesDoes) {
     start(1);
     clearSoldiers();
-    crosshair.y = 15;
+    battle.crosshair.y = 15;
     moveLeftStick(30000, -30000);
     passes(2);
     expectCrosshairAt(270, 15);
@@ -104,17 +103,17 @@ TEST_F(PadMission, DiagonalStopsAtABoundAsTheConsolesDoes) {
 TEST_F(PadMission, SouthButtonFiresOncePerPress) {
     start(1);
     clearSoldiers();
-    Actor& soldier = blueSoldiers[0];
-    soldier.active = 1, soldier.x = shot.x, soldier.y = shot.y, soldier.action = actionWalking, soldier.life = 2;
+    Actor& soldier = battle.blueSoldiers[0];
+    soldier.active = 1, soldier.x = battle.shot.x, soldier.y = battle.shot.y, soldier.action = actionWalking, soldier.life = 2;
     pressPad(padA);
     ASSERT_TRUE(handleMissionEvents());
-    EXPECT_EQ(shot.active, 1) << "armed";
+    EXPECT_EQ(battle.shot.active, 1) << "armed";
     EXPECT_EQ(soldier.life, 2) << "the first press hits nothing";
     ASSERT_TRUE(handleMissionEvents());
-    EXPECT_EQ(crosshair.fireLatch, 1);
+    EXPECT_EQ(battle.crosshair.fireLatch, 1);
     releasePad(padA);
     ASSERT_TRUE(handleMissionEvents());
-    EXPECT_EQ(crosshair.fireLatch, 0);
+    EXPECT_EQ(battle.crosshair.fireLatch, 0);
     pressPad(padA);
     ASSERT_TRUE(handleMissionEvents());
     EXPECT_EQ(soldier.life, 1);
@@ -127,13 +126,13 @@ TEST_F(PadMission, EastButtonCallsTheArtilleryAndShouldersSetTheVolume) {
     clearSoldiers();
     pressPad(padB);
     ASSERT_TRUE(handleMissionEvents());
-    EXPECT_EQ(artilleryExplosions[1].active, 0) << "not ready yet";
+    EXPECT_EQ(battle.artilleryExplosions[1].active, 0) << "not ready yet";
     releasePad(padB);
-    artilleryReady = 1;
+    battle.artilleryReady = 1;
     pressPad(padB);
     ASSERT_TRUE(handleMissionEvents());
-    EXPECT_EQ(artilleryReady, 0);
-    EXPECT_EQ(artilleryExplosions[1].active, 1);
+    EXPECT_EQ(battle.artilleryReady, 0);
+    EXPECT_EQ(battle.artilleryExplosions[1].active, 1);
 
     pressPad(padRightShoulder);
     ASSERT_TRUE(handleMissionEvents());
@@ -151,8 +150,8 @@ TEST_F(PadMission, StartAbandonsTheRun) {
     start(3);
     pressPad(padStart);
     EXPECT_FALSE(handleMissionEvents());
-    EXPECT_EQ(leaveMission, 1);
-    EXPECT_EQ(gameState, 1);
+    EXPECT_EQ(battle.leaveMission, 1);
+    EXPECT_EQ(missionNumber(battle.stage), 1);
     EXPECT_EQ(Mix_PlayingMusic(), 0);
 }
 
@@ -165,12 +164,12 @@ TEST_F(PadMission, UnpluggedMidMissionTheKeyboardPlaysOn) {
     pressPad(padA);
     passes(2);
     expectCrosshairAt(280, 135);
-    EXPECT_EQ(crosshair.fireLatch, 1);
+    EXPECT_EQ(battle.crosshair.fireLatch, 1);
 
     unplugPad();
     passes(2);
     expectCrosshairAt(280, 135);
-    EXPECT_EQ(crosshair.fireLatch, 0);
+    EXPECT_EQ(battle.crosshair.fireLatch, 0);
     for (int b = 0; b < buttonLimit; ++b) EXPECT_EQ(buttonHeld(joystick, b), 0) << "button " << b;
 
     pushKey(SDL_KEYDOWN, SDLK_LEFT);
@@ -179,10 +178,10 @@ TEST_F(PadMission, UnpluggedMidMissionTheKeyboardPlaysOn) {
     pushKey(SDL_KEYUP, SDLK_LEFT);
     pushKey(SDL_KEYDOWN, SDLK_SPACE);
     ASSERT_TRUE(handleMissionEvents());
-    EXPECT_EQ(crosshair.fireLatch, 1) << "the keyboard fires";
+    EXPECT_EQ(battle.crosshair.fireLatch, 1) << "the keyboard fires";
     pushKey(SDL_KEYDOWN, SDLK_RETURN);
     EXPECT_FALSE(handleMissionEvents());
-    EXPECT_EQ(leaveMission, 1);
+    EXPECT_EQ(battle.leaveMission, 1);
 }
 
 // A whole run with the pad alone, each press handed over when its screen
@@ -228,18 +227,18 @@ constexpr MomentStep wholeRun[] = {
 };
 
 TEST_F(PadMission, RunFromTheTitleMenuAndBackWithThePadAlone) {
-    gameState = 1;
+    battle.stage = Stage::mission1;
     framesWithTheStick = 0;
     pressPad(padStart);
     playAtMoments(wholeRun);
     playRuns();
     EXPECT_EQ(stepsDone(), 6);
-    EXPECT_EQ(gameState, 1);
-    EXPECT_EQ(leaveMission, 1);
-    EXPECT_GT(countdown, 110) << "mission 1 ran about " << abandonFrame << " frames, from its countdown of 120";
-    EXPECT_LT(countdown, 120);
+    EXPECT_EQ(missionNumber(battle.stage), 1);
+    EXPECT_EQ(battle.leaveMission, 1);
+    EXPECT_GT(battle.countdown, 110) << "mission 1 ran about " << abandonFrame << " frames, from its countdown of 120";
+    EXPECT_LT(battle.countdown, 120);
     EXPECT_EQ(Mix_VolumeMusic(-1), 68) << "the shoulder reached the mixer";
-    EXPECT_GT(crosshair.x, 270) << "the stick moved the crosshair";
+    EXPECT_GT(battle.crosshair.x, 270) << "the stick moved the crosshair";
 }
 
 // Pulled out and plugged back in while a screen waits, the pad plays again
@@ -282,8 +281,8 @@ constexpr MomentStep replugWithinOneLook[] = {
 };
 
 TEST_P(PadPluggedBackIn, PlaysAgainOnTheWaitingScreensAtOnce) {
-    gameState = 1;
-    countdown = 0;
+    battle.stage = Stage::mission1;
+    battle.countdown = 0;
     if (GetParam().withinOneLook)
         playAtMoments(replugWithinOneLook);
     else
@@ -293,8 +292,8 @@ TEST_P(PadPluggedBackIn, PlaysAgainOnTheWaitingScreensAtOnce) {
     EXPECT_EQ(momentsBefore(pressStep), 0) << "the game took the pad up in the wait it came back in";
     showBriefing(1);
     EXPECT_EQ(stepsDone(), 4);
-    EXPECT_EQ(countdown, 120) << "the briefing started mission 1";
-    EXPECT_EQ(leaveMission, 0);
+    EXPECT_EQ(battle.countdown, 120) << "the briefing started mission 1";
+    EXPECT_EQ(battle.leaveMission, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(BetweenOrWithinLooks, PadPluggedBackIn,
@@ -322,18 +321,18 @@ TEST_F(PadMission, PluggedBackInMidMissionItPlaysOnFromTheNextFrame) {
     moveLeftStick(0, 0);
     pressPad(padA);
     ASSERT_TRUE(handleMissionEvents());
-    EXPECT_EQ(crosshair.fireLatch, 1) << "the south button fires";
+    EXPECT_EQ(battle.crosshair.fireLatch, 1) << "the south button fires";
     releasePad(padA);
     ASSERT_TRUE(handleMissionEvents());
-    Actor& soldier = blueSoldiers[0];
-    soldier.active = 1, soldier.x = shot.x, soldier.y = shot.y, soldier.action = actionWalking, soldier.life = 2;
+    Actor& soldier = battle.blueSoldiers[0];
+    soldier.active = 1, soldier.x = battle.shot.x, soldier.y = battle.shot.y, soldier.action = actionWalking, soldier.life = 2;
     pressPad(padA);
     ASSERT_TRUE(handleMissionEvents());
     EXPECT_EQ(soldier.life, 1) << "and hits";
     releasePad(padA);
     pressPad(padStart);
     EXPECT_FALSE(handleMissionEvents());
-    EXPECT_EQ(leaveMission, 1);
+    EXPECT_EQ(battle.leaveMission, 1);
 }
 
 }  // namespace

@@ -8,8 +8,8 @@
 
 #include "assets/loadAssets.h"
 #include "battle/events.h"
-#include "battle/pools.h"
-#include "battle/run.h"
+#include "battle/state.h"
+#include "battle/step.h"
 #include "graphics/text.h"
 #include "input/buttons.h"
 #include "shell/missionLoop.h"
@@ -53,12 +53,12 @@ TEST_F(MissionLoop, CameraEasesTowardTheCrosshairWithinTheMap) {
         {0, 300, 320, 0},       // mission 1's map is one screen wide
     };
     for (const auto& c : cases) {
-        scrollX = c.scroll;
+        battle.scrollX = c.scroll;
         Actor target{};
         target.x = c.x;
         TileMap map{c.width / 16, 15, c.width, nullptr};
         followCamera(target, map, 30);
-        EXPECT_EQ(scrollX, c.expected) << "scroll " << c.scroll << " x " << c.x;
+        EXPECT_EQ(battle.scrollX, c.expected) << "scroll " << c.scroll << " x " << c.x;
     }
 }
 
@@ -66,24 +66,24 @@ TEST_F(MissionLoop, CameraSettlesAtTheMapsEnds) {
     TileMap wide{65, 15, 1040, nullptr};
     Actor target{};
     for (const auto& [x, settled] : {std::pair{0, 0}, std::pair{1025, 720}}) {
-        scrollX = 360;
+        battle.scrollX = 360;
         target.x = x;
         for (int i = 0; i < 500; ++i) followCamera(target, wide, 30);
-        EXPECT_EQ(scrollX, settled);
+        EXPECT_EQ(battle.scrollX, settled);
     }
 }
 
 TEST_F(MissionLoop, StartAbandonsTheRunWithoutSaving) {
     storeBest(57);
     start(2);
-    totalScore = 80;
+    battle.totalScore = 80;
     EXPECT_EQ(Mix_PlayingMusic(), 1);
     pressButton(buttonStart);
     pressButton(buttonX);
     EXPECT_FALSE(handleMissionEvents());
-    EXPECT_EQ(gameState, 1);
-    EXPECT_EQ(leaveMission, 1);
-    EXPECT_EQ(totalScore, 80) << "kept for the next run";
+    EXPECT_EQ(missionNumber(battle.stage), 1);
+    EXPECT_EQ(battle.leaveMission, 1);
+    EXPECT_EQ(battle.totalScore, 80) << "kept for the next run";
     EXPECT_EQ(Mix_PlayingMusic(), 0);
     EXPECT_EQ(storedBest(), (std::vector<unsigned char>{57, 0, 0, 0}));
     SDL_Event rest;
@@ -95,7 +95,7 @@ TEST_F(MissionLoop, QuitSkipsTheFrameAndLeavesTheRestQueued) {
     testing_support::pushQuit();
     pressButton(buttonVolumeUp);
     EXPECT_FALSE(handleMissionEvents());
-    EXPECT_EQ(leaveMission, 0) << "the mission goes on";
+    EXPECT_EQ(battle.leaveMission, 0) << "the mission goes on";
     EXPECT_TRUE(handleMissionEvents());
 }
 
@@ -103,8 +103,8 @@ TEST_F(MissionLoop, RunMissionReturnsOnceLeft) {
     start(1);
     pressButton(buttonStart);
     runMission();
-    EXPECT_EQ(leaveMission, 1);
-    EXPECT_EQ(gameState, 1);
+    EXPECT_EQ(battle.leaveMission, 1);
+    EXPECT_EQ(missionNumber(battle.stage), 1);
 }
 
 // An overrun leads through the game-over screen back to the title menu, and
@@ -112,22 +112,22 @@ TEST_F(MissionLoop, RunMissionReturnsOnceLeft) {
 TEST_F(MissionLoop, OverrunEndsTheRunThroughTheGameOverScreen) {
     start(1);
     clearSoldiers();
-    totalScore = 42;
-    Actor& soldier = blueSoldiers[0];
+    battle.totalScore = 42;
+    Actor& soldier = battle.blueSoldiers[0];
     soldier.active = 1, soldier.action = 1, soldier.y = 100, soldier.x = 256, soldier.maxX = 255, soldier.direction = 1;
     frames(1);
-    EXPECT_EQ(overrunExplosions[1].active, 1);
+    EXPECT_EQ(battle.overrunExplosions[1].active, 1);
     int more = 0;
-    while (gameState != 0 && more < 200) {
+    while (battle.stage != Stage::gameOver && more < 200) {
         frames(1);
         ++more;
     }
-    EXPECT_EQ(gameState, 0);
+    EXPECT_EQ(missionNumber(battle.stage), 0);
     pressButton(buttonStart);
     stepFrame();
-    EXPECT_EQ(leaveMission, 1);
-    EXPECT_EQ(gameState, 1);
-    EXPECT_EQ(totalScore, 0);
+    EXPECT_EQ(battle.leaveMission, 1);
+    EXPECT_EQ(missionNumber(battle.stage), 1);
+    EXPECT_EQ(battle.totalScore, 0);
     EXPECT_EQ(storedBest(), (std::vector<unsigned char>{42, 0, 0, 0}));
 }
 
@@ -135,52 +135,52 @@ TEST_F(MissionLoop, OverrunEndsTheRunThroughTheGameOverScreen) {
 // 0, no briefing follows and the game-over screen ends the loop.
 TEST_F(MissionLoop, ResultsBeforeGameOverWhenBothAreDue) {
     start(2);
-    missionComplete = 1;
-    gameState = 0;
+    battle.missionComplete = 1;
+    battle.stage = Stage::gameOver;
     // More STARTs on the results screen leave the state at 0: the game-over
     // screen still follows and waits for one of its own.
     for (int i = 0; i < 3; ++i) pressButton(buttonStart);
     testing_support::pressWhenScreensWait({buttonStart});
     stepFrame();
     EXPECT_EQ(testing_support::screensWaited(), 1);
-    EXPECT_EQ(missionComplete, 0);
-    EXPECT_EQ(leaveMission, 1);
-    EXPECT_EQ(gameState, 1);
+    EXPECT_EQ(battle.missionComplete, 0);
+    EXPECT_EQ(battle.leaveMission, 1);
+    EXPECT_EQ(missionNumber(battle.stage), 1);
 }
 
 // A frame that shows the results and the next briefing goes on to draw the
 // new mission's first frame with the scroll the briefing set.
 TEST_F(MissionLoop, WonMissionLeadsStraightIntoTheNextOne) {
     start(2);
-    missionComplete = 1;
+    battle.missionComplete = 1;
     pressButton(buttonStart);
     pressButton(buttonX);  // the results drop it
     testing_support::pressWhenScreensWait({buttonX});  // the briefing's
     stepFrame();
     EXPECT_EQ(testing_support::screensWaited(), 1);
-    EXPECT_EQ(gameState, 3);
-    EXPECT_EQ(countdown, 299) << "the new mission's first tick ran";
-    EXPECT_EQ(leaveMission, 0);
-    EXPECT_GT(scrollX, 0) << "drawn from the briefing's scroll of 320, then eased";
+    EXPECT_EQ(missionNumber(battle.stage), 3);
+    EXPECT_EQ(battle.countdown, 299) << "the new mission's first tick ran";
+    EXPECT_EQ(battle.leaveMission, 0);
+    EXPECT_GT(battle.scrollX, 0) << "drawn from the briefing's scroll of 320, then eased";
 }
 
 TEST_F(MissionLoop, MissionFourEndsOnlyAtExactlySixHundredKills) {
     start(4);
     clearSoldiers();
-    score = 605;
+    battle.score = 605;
     frames(1);
-    EXPECT_EQ(leaveMission, 0);
-    score = 600;
+    EXPECT_EQ(battle.leaveMission, 0);
+    battle.score = 600;
     pressButton(buttonStart);
     stepFrame();
-    EXPECT_EQ(leaveMission, 1);
-    EXPECT_EQ(gameState, 1);
+    EXPECT_EQ(battle.leaveMission, 1);
+    EXPECT_EQ(missionNumber(battle.stage), 1);
 }
 
 TEST_F(MissionLoop, HudShowsTimeOnlyWhileThereIsACountdown) {
     start(1);
     clearSoldiers();
-    score = 7;
+    battle.score = 7;
     frames(1);
     expectTextAt(smallFont, 150, 5, "TIME:");
     expectTextAt(smallFont, 200, 5, "119");
@@ -188,7 +188,7 @@ TEST_F(MissionLoop, HudShowsTimeOnlyWhileThereIsACountdown) {
     expectTextAt(smallFont, 295, 5, "7");
     start(4);
     clearSoldiers();
-    score = 12;
+    battle.score = 12;
     frames(1);
     EXPECT_TRUE(showsBar(145, 230)) << "no TIME: in mission 4";
     expectTextAt(smallFont, 235, 5, "SCORE:");
@@ -198,7 +198,7 @@ TEST_F(MissionLoop, HudShowsTimeOnlyWhileThereIsACountdown) {
 TEST_F(MissionLoop, ArtilleryIconHidesInTheFrameTheStrikeIsCalled) {
     start(2);
     clearSoldiers();
-    artilleryReady = 1;
+    battle.artilleryReady = 1;
     frames(1);
     // The icon's columns left of "SCORE:" at x 235.
     EXPECT_FALSE(showsBar(217, 235)) << "the icon shows while ready";

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/events.h"
-#include "battle/run.h"
+#include "battle/state.h"
 #include "input/buttons.h"
 #include "shell/missionLoop.h"
 #include "shell/startup.h"
@@ -21,19 +21,19 @@ class OuterLoop : public testing_support::MissionTest {};
 
 TEST_F(OuterLoop, StartLeadsToTheFirstBriefingAndEveryRunBackToTheMenu) {
     missionFrameDelay = standardFrameDelay;  // a few real frames, not thousands
-    gameState = 1;
+    battle.stage = Stage::mission1;
     pressButton(buttonStart);  // title menu: start
     // The briefing of mission 1: go; then the title menu again: the lower
     // entry, confirmed.
     testing_support::pressWhenScreensWait({buttonX, buttonDown, buttonStart});
     testing_support::pressAtFrame(buttonStart, framesPerSecond + 1);  // the mission: abandon the run
     playRuns();
-    EXPECT_EQ(gameState, 1);
-    EXPECT_EQ(leaveMission, 1);
+    EXPECT_EQ(missionNumber(battle.stage), 1);
+    EXPECT_EQ(battle.leaveMission, 1);
     EXPECT_EQ(testing_support::screensWaited(), 3);
     EXPECT_EQ(testing_support::framesRun(), framesPerSecond + 1) << "the run was left in the pass after its START";
-    EXPECT_GT(countdown, 100) << "mission 1 ran, from its countdown of 120";
-    EXPECT_LT(countdown, 120);
+    EXPECT_GT(battle.countdown, 100) << "mission 1 ran, from its countdown of 120";
+    EXPECT_LT(battle.countdown, 120);
 }
 
 }  // namespace

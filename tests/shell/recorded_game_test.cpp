@@ -325,7 +325,7 @@ INSTANTIATE_TEST_SUITE_P(Numbers, EndThatDiffers, ::testing::ValuesIn(endCases),
 TEST_F(RecordedGameProgram, AGameEndedByAQuitRequestPlaysBackToTheSameEnd) {
     const std::string path = (dir / "quit.htlgame").string();
     unsigned char header[64];
-    const size_t started = replay::encodeHeader(header, HTL_VERSION, 0) + 2;  // and the touch panel's record
+    const size_t started = replay::encodeHeader(header, replay::formatVersion, HTL_VERSION, 0) + 2;  // and the touch panel's record
     const GameRun recorded = runInBackground("--record '" + path + "'", path, started);
     EXPECT_EQ(recorded.status, 0) << recorded.said;
     const Bytes bytes = testing_support::readFile(path);

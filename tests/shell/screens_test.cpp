@@ -10,8 +10,7 @@
 #include "assets/loadAssets.h"
 #include "audio/sounds.h"
 #include "battle/events.h"
-#include "battle/pools.h"
-#include "battle/run.h"
+#include "battle/state.h"
 #include "graphics/text.h"
 #include "input/buttons.h"
 #include "shell/bestScore.h"
@@ -29,9 +28,9 @@ class Screens : public testing_support::GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
-        gameState = 1;
-        score = totalScore = bestScore = 0;
-        missionComplete = leaveMission = 0;
+        battle.stage = Stage::mission1;
+        battle.score = battle.totalScore = bestScore = 0;
+        battle.missionComplete = battle.leaveMission = 0;
         bestScoreLoaded = false;
     }
 };
@@ -52,26 +51,26 @@ TEST_F(Screens, XOnTheBriefingStartsTheMissionWithItsStartValues) {
         {1, 120, 270, 0, 304}, {2, 240, 330, 0, 464}, {3, 300, 390, 320, 784}, {4, 777, 530, 0, 1024},
     };
     for (const auto& c : cases) {
-        countdown = 777;  // mission 4 leaves it alone
-        artilleryReady = 1;
-        spawningStopped = 1;
-        leaveMission = 1;
-        score = 12;
-        scrollY = 3;
-        gameState = 0;
+        battle.countdown = 777;  // mission 4 leaves it alone
+        battle.artilleryReady = 1;
+        battle.spawningStopped = 1;
+        battle.leaveMission = 1;
+        battle.score = 12;
+        battle.scrollY = 3;
+        battle.stage = Stage::gameOver;
         pressButton(buttonX);
         showBriefing(c.mission);
-        EXPECT_EQ(gameState, c.mission);
-        EXPECT_EQ(countdown, c.countdown) << c.mission;
-        EXPECT_EQ(crosshair.x, c.crosshairX) << c.mission;
-        EXPECT_EQ(crosshair.y, 135);
-        EXPECT_EQ(crosshair.maxX, c.maxX) << c.mission;
-        EXPECT_EQ(scrollX, c.scrollX) << c.mission;
-        EXPECT_EQ(scrollY, 0);
-        EXPECT_EQ(artilleryReady, 0);
-        EXPECT_EQ(spawningStopped, 0);
-        EXPECT_EQ(leaveMission, 0);
-        EXPECT_EQ(score, 0) << "the set-up ran";
+        EXPECT_EQ(missionNumber(battle.stage), c.mission);
+        EXPECT_EQ(battle.countdown, c.countdown) << c.mission;
+        EXPECT_EQ(battle.crosshair.x, c.crosshairX) << c.mission;
+        EXPECT_EQ(battle.crosshair.y, 135);
+        EXPECT_EQ(battle.crosshair.maxX, c.maxX) << c.mission;
+        EXPECT_EQ(battle.scrollX, c.scrollX) << c.mission;
+        EXPECT_EQ(battle.scrollY, 0);
+        EXPECT_EQ(battle.artilleryReady, 0);
+        EXPECT_EQ(battle.spawningStopped, 0);
+        EXPECT_EQ(battle.leaveMission, 0);
+        EXPECT_EQ(battle.score, 0) << "the set-up ran";
         EXPECT_EQ(Mix_PlayingMusic(), 1) << "the music plays";
     }
 }
@@ -82,9 +81,9 @@ TEST_F(Screens, BriefingIgnoresEverythingButX) {
     testing_support::releaseButton(buttonX);
     testing_support::pushQuit();
     pressButton(buttonX);
-    countdown = 0;
+    battle.countdown = 0;
     showBriefing(2);
-    EXPECT_EQ(countdown, 240);
+    EXPECT_EQ(battle.countdown, 240);
     SDL_Event left;
     EXPECT_EQ(SDL_PollEvent(&left), 0) << "the queue is drained";
 }
@@ -94,10 +93,10 @@ TEST_F(Screens, TwoQueuedPressesOfXStartTheMissionTwice) {
     pressButton(buttonX);
     pressButton(buttonB);
     pressButton(buttonX);
-    score = 0;
-    crosshair.x = 0;
+    battle.score = 0;
+    battle.crosshair.x = 0;
     showBriefing(2);
-    EXPECT_EQ(crosshair.x, 330);
+    EXPECT_EQ(battle.crosshair.x, 330);
     EXPECT_EQ(Mix_PlayingMusic(), 1);
 }
 
@@ -117,9 +116,9 @@ TEST_F(Screens, BannerBobsBetweenEightyFiveAndOneHundredFour) {
 
 TEST_F(Screens, ResultsShowTheKillsTheTotalAndTheStoredBest) {
     storeBest("\x2c\x01\x00\x00");  // 300
-    score = 25;
-    totalScore = 285;
-    missionComplete = 1;
+    battle.score = 25;
+    battle.totalScore = 285;
+    battle.missionComplete = 1;
     Mix_PlayMusic(musicTrack, -1);
     pressButton(buttonStart);
     showResults();
@@ -130,15 +129,15 @@ TEST_F(Screens, ResultsShowTheKillsTheTotalAndTheStoredBest) {
     expectTextAt(largeFont, 195, 160, "25");
     expectTextAt(largeFont, 95, 180, "Total massacre:");
     expectTextAt(largeFont, 205, 180, "310");
-    EXPECT_EQ(totalScore, 310);
+    EXPECT_EQ(battle.totalScore, 310);
     EXPECT_EQ(storedBest(), (std::vector<unsigned char>{0x36, 0x01, 0, 0})) << "310 saved on START";
-    EXPECT_EQ(missionComplete, 0);
-    EXPECT_EQ(gameState, 2);
+    EXPECT_EQ(battle.missionComplete, 0);
+    EXPECT_EQ(missionNumber(battle.stage), 2);
     EXPECT_EQ(Mix_PlayingMusic(), 0) << "the music stops on the results";
 }
 
 TEST_F(Screens, ResultsDrawTheBannerAtItsFirstPosition) {
-    missionComplete = 1;
+    battle.missionComplete = 1;
     pressButton(buttonStart);
     showResults();
     SDL_Surface* banner = missionCompleteBanner.image;
@@ -159,36 +158,37 @@ TEST_F(Screens, ResultsAdvanceTheMissionOncePerQueuedStart) {
         {1, 1, 2}, {2, 1, 3}, {3, 1, 4}, {4, 1, 1}, {1, 2, 3}, {3, 2, 1}, {0, 1, 0}, {7, 2, 7},
     };
     for (const auto& c : cases) {
-        gameState = c.from;
-        missionComplete = 1;
-        leaveMission = 1;
+        battle.stage = static_cast<Stage>(c.from);
+        battle.missionComplete = 1;
+        battle.leaveMission = 1;
         for (int i = 0; i < c.starts; ++i) pressButton(buttonStart);
         pressButton(buttonX);  // dropped
         showResults();
-        EXPECT_EQ(gameState, c.to) << c.from << " with " << c.starts << " presses";
-        EXPECT_EQ(missionComplete, 0);
-        EXPECT_EQ(leaveMission, 0);
+        EXPECT_EQ(missionNumber(battle.stage), c.to) << c.from << " with " << c.starts << " presses";
+        EXPECT_EQ(battle.missionComplete, 0);
+        EXPECT_EQ(battle.leaveMission, 0);
     }
 }
 
 TEST_F(Screens, GameOverSavesTheBestAndEndsTheRun) {
     storeBest("\x39\x00\x00\x00");  // 57
-    gameState = 0;
-    totalScore = 12;
+    battle.stage = Stage::gameOver;
+    battle.totalScore = 12;
     Mix_PlayMusic(musicTrack, -1);
     pressButton(buttonB);
     pressButton(buttonStart);
     showGameOver();
     EXPECT_EQ(storedBest(), (std::vector<unsigned char>{57, 0, 0, 0})) << "a smaller total does not replace the best";
-    EXPECT_EQ(totalScore, 0);
-    EXPECT_EQ(gameState, 1);
-    EXPECT_EQ(leaveMission, 1);
+    EXPECT_EQ(battle.totalScore, 0);
+    EXPECT_EQ(missionNumber(battle.stage), 1);
+    EXPECT_EQ(battle.leaveMission, 1);
     EXPECT_EQ(Mix_PlayingMusic(), 0);
 }
 
-TEST_F(Screens, NextGameStateRunsTheChainOfMissions) {
+TEST_F(Screens, ResultsLeadDownTheChainOfMissions) {
     const int cases[][2] = {{1, 2}, {2, 3}, {3, 4}, {4, 1}, {0, 0}, {5, 5}, {-1, -1}};
-    for (const auto& c : cases) EXPECT_EQ(nextGameState(c[0]), c[1]) << c[0];
+    for (const auto& c : cases)
+        EXPECT_EQ(missionNumber(stageAfterResults(static_cast<Stage>(c[0]))), c[1]) << c[0];
 }
 
 }  // namespace

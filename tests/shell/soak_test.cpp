@@ -12,8 +12,7 @@
 #include <vector>
 
 #include "battle/events.h"
-#include "battle/pools.h"
-#include "battle/run.h"
+#include "battle/state.h"
 #include "graphics/images.h"
 #include "input/buttons.h"
 #include "input/touch.h"
@@ -59,7 +58,7 @@ public:
         releaseLastPass();
         if (roll(20) == 0) holdDirection(chooseDirection());
         if (roll(6) == 0) press(SDLK_SPACE);
-        if (roll(300) == 0 || (artilleryReady == 1 && enemyNearTheBase())) press(SDLK_b);
+        if (roll(300) == 0 || (battle.artilleryReady == 1 && enemyNearTheBase())) press(SDLK_b);
         if (roll(500) == 0) press(roll(2) == 0 ? SDLK_PLUS : SDLK_MINUS);
         if (roll(20000) == 0) press(SDLK_RETURN);
         if (roll(tapOdds) == 0) tapAnEnemy();
@@ -89,8 +88,8 @@ private:
         static constexpr SDLKey directions[] = {SDLK_UNKNOWN, SDLK_UP, SDLK_DOWN, SDLK_LEFT, SDLK_RIGHT,
                                                 SDLK_KP7,     SDLK_KP9, SDLK_KP1,  SDLK_KP3};
         if (const Actor* target = mostDangerousEnemy()) {
-            if (target->x + target->width < scrollX) return SDLK_LEFT;
-            if (target->x >= scrollX + screenWidth) return SDLK_RIGHT;
+            if (target->x + target->width < battle.scrollX) return SDLK_LEFT;
+            if (target->x >= battle.scrollX + screenWidth) return SDLK_RIGHT;
         }
         return directions[roll(9)];
     }
@@ -108,11 +107,11 @@ private:
         auto consider = [&](const Actor& enemy) {
             if (enemy.active == 1 && (!nearest || distanceToBase(enemy) < distanceToBase(*nearest))) nearest = &enemy;
         };
-        for (const Actor& soldier : blueSoldiers) consider(soldier);
-        for (const Actor& soldier : greenSoldiers) consider(soldier);
-        if (gameState >= 2) {
-            consider(jeep);
-            consider(tank);
+        for (const Actor& soldier : battle.blueSoldiers) consider(soldier);
+        for (const Actor& soldier : battle.greenSoldiers) consider(soldier);
+        if (missionNumber(battle.stage) >= 2) {
+            consider(battle.jeep);
+            consider(battle.tank);
         }
         return nearest;
     }
@@ -123,7 +122,7 @@ private:
     void tapAnEnemy() {
         const Actor* target = mostDangerousEnemy();
         if (!target) return;
-        const int screenX = target->x - scrollX + target->width / 2;
+        const int screenX = target->x - battle.scrollX + target->width / 2;
         if (screenX < 0 || screenX >= screenWidth) return;
         tap(screenX, target->y + target->height / 2);
     }
@@ -156,7 +155,7 @@ protected:
         pressButton(buttonStart);
         ASSERT_EQ(runTitleMenu(), menuStart);
         pressButton(buttonX);
-        showBriefing(gameState);
+        showBriefing(missionNumber(battle.stage));
         ++counts.runs;
     }
 
@@ -166,7 +165,7 @@ protected:
         pressButton(buttonStart);
         showResults();
         pressButton(buttonX);
-        showBriefing(gameState);
+        showBriefing(missionNumber(battle.stage));
         ++counts.missionsWon;
     }
 
@@ -175,14 +174,14 @@ protected:
     void playPass() {
         if (TouchState* state = readTouch(); state && state->pressed == 1) applyTouch(*state);
         if (!handleMissionEvents()) return;
-        if (missionComplete == 1) winMission();
-        const bool overrun = gameState == 0;
+        if (battle.missionComplete == 1) winMission();
+        const bool overrun = battle.stage == Stage::gameOver;
         pressButton(buttonStart);
         if (!overrun) ++counts.missionFrames;
-        if (gameState > counts.highestMission) counts.highestMission = gameState;
+        if (missionNumber(battle.stage) > counts.highestMission) counts.highestMission = missionNumber(battle.stage);
         stepFrame();
         testing_support::drainEvents();
-        if (leaveMission == 1) ++counts.gameOvers;
+        if (battle.leaveMission == 1) ++counts.gameOvers;
     }
 
     SoakCounts counts;
@@ -193,7 +192,7 @@ TEST_F(Soak, ScriptedGameKeepsTheStateValidAfterEveryPass) {
     long tenthRss = 0;
     int32_t highestStored = -1;
     while (counts.missionFrames < soakFrames) {
-        if (counts.runs == 0 || leaveMission == 1) {
+        if (counts.runs == 0 || battle.leaveMission == 1) {
             player.startRun();
             startRun();
             if (HasFatalFailure()) return;
@@ -202,7 +201,7 @@ TEST_F(Soak, ScriptedGameKeepsTheStateValidAfterEveryPass) {
         playPass();
         const int32_t stored = testing_support::readStoredBest();
         const std::string broken = testing_support::firstBrokenRule(stored);
-        ASSERT_EQ(broken, "") << "after " << counts.missionFrames << " mission frames, mission " << gameState;
+        ASSERT_EQ(broken, "") << "after " << counts.missionFrames << " mission frames, mission " << missionNumber(battle.stage);
         ASSERT_GE(stored, highestStored) << "the stored best went down";
         highestStored = stored;
         if (counts.missionFrames == soakFrames / 10) tenthRss = residentKilobytes();

@@ -12,7 +12,7 @@
 
 #include "assets/loadAssets.h"
 #include "audio/sounds.h"
-#include "battle/pools.h"
+#include "battle/state.h"
 #include "graphics/battlefield.h"
 #include "graphics/text.h"
 #include "platform/platform.h"
@@ -65,7 +65,7 @@ void GameTest::TearDown() {
     TTF_Quit();
     Mix_CloseAudio();
     // Each resident picture is freed once, through the record that loaded it.
-    for (Actor* record : {&crosshair, &jeep, &tank, &soldierSheet, &tileSheet, &artilleryIcon, &hudBarImage,
+    for (Actor* record : {&battle.crosshair, &battle.jeep, &battle.tank, &soldierSheet, &tileSheet, &artilleryIcon, &hudBarImage,
                           &missionCompleteBanner, &smallExplosionSheet, &largeExplosionSheet})
         freeImage(*record);
     chdir(previousDir.c_str());

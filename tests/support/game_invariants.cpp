@@ -8,8 +8,7 @@
 #include "audio/sound.h"
 #include "battle/animation.h"
 #include "battle/events.h"
-#include "battle/pools.h"
-#include "battle/run.h"
+#include "battle/state.h"
 #include "graphics/images.h"
 #include "graphics/tileMap.h"
 #include "input/touch.h"
@@ -49,21 +48,21 @@ std::string brokenCounterRule(int32_t counter, int32_t size, const char* name) {
 }
 
 std::string brokenPoolsRule() {
-    const std::pair<const Actor*, const char*> singles[] = {{&crosshair, "crosshair"}, {&shot, "shot"},
-                                                            {&jeep, "jeep"}, {&tank, "tank"}};
+    const std::pair<const Actor*, const char*> singles[] = {{&battle.crosshair, "crosshair"}, {&battle.shot, "shot"},
+                                                            {&battle.jeep, "jeep"}, {&battle.tank, "tank"}};
     for (const auto& [actor, name] : singles)
         if (std::string broken = brokenActorRule(*actor, name); !broken.empty()) return broken;
     for (std::string broken :
-         {brokenPoolRule(blueSoldiers, "blue soldier"), brokenPoolRule(greenSoldiers, "green soldier"),
-          brokenPoolRule(corpses, "corpse"), brokenPoolRule(wreckExplosions, "wreck explosion"),
-          brokenPoolRule(overrunExplosions, "overrun explosion"),
-          brokenPoolRule(reinforcementExplosions, "reinforcement explosion"),
-          brokenPoolRule(artilleryExplosions, "artillery explosion"),
-          brokenCounterRule(corpseNext, corpseRingSize, "corpseNext"),
-          brokenCounterRule(wreckNext, explosionRingSize, "wreckNext"),
-          brokenCounterRule(overrunNext, explosionRingSize, "overrunNext"),
-          brokenCounterRule(reinforcementNext, explosionRingSize, "reinforcementNext"),
-          brokenCounterRule(artilleryNext, explosionRingSize, "artilleryNext")})
+         {brokenPoolRule(battle.blueSoldiers, "blue soldier"), brokenPoolRule(battle.greenSoldiers, "green soldier"),
+          brokenPoolRule(battle.corpses, "corpse"), brokenPoolRule(battle.wreckExplosions, "wreck explosion"),
+          brokenPoolRule(battle.overrunExplosions, "overrun explosion"),
+          brokenPoolRule(battle.reinforcementExplosions, "reinforcement explosion"),
+          brokenPoolRule(battle.artilleryExplosions, "artillery explosion"),
+          brokenCounterRule(battle.corpseNext, corpseRingSize, "corpseNext"),
+          brokenCounterRule(battle.wreckNext, explosionRingSize, "wreckNext"),
+          brokenCounterRule(battle.overrunNext, explosionRingSize, "overrunNext"),
+          brokenCounterRule(battle.reinforcementNext, explosionRingSize, "reinforcementNext"),
+          brokenCounterRule(battle.artilleryNext, explosionRingSize, "artilleryNext")})
         if (!broken.empty()) return broken;
     return "";
 }
@@ -72,12 +71,12 @@ std::string brokenPoolsRule() {
 // it. Once a mission is left, both keep the last battlefield's values until
 // the next briefing starts a mission.
 std::string brokenFieldRule() {
-    if (gameState < 1 || gameState > 4 || leaveMission == 1) return "";
-    const int32_t width = groundLayer[gameState - 1].pixelWidth;
-    if (scrollX < 0 || scrollX > width - screenWidth) return "camera at " + std::to_string(scrollX);
-    if (scrollY != 0) return "camera scrolled down";
-    const int32_t centreX = crosshair.x + crosshair.width / 2;
-    const int32_t centreY = crosshair.y + crosshair.height / 2;
+    if (!isMission(battle.stage) || battle.leaveMission == 1) return "";
+    const int32_t width = groundLayer[missionNumber(battle.stage) - 1].pixelWidth;
+    if (battle.scrollX < 0 || battle.scrollX > width - screenWidth) return "camera at " + std::to_string(battle.scrollX);
+    if (battle.scrollY != 0) return "camera scrolled down";
+    const int32_t centreX = battle.crosshair.x + battle.crosshair.width / 2;
+    const int32_t centreY = battle.crosshair.y + battle.crosshair.height / 2;
     if (centreX < 0 || centreX >= width || centreY < 0 || centreY >= screenHeight)
         return "crosshair centre at (" + std::to_string(centreX) + ", " + std::to_string(centreY) +
                ") off a battlefield " + std::to_string(width) + " wide";
@@ -85,22 +84,22 @@ std::string brokenFieldRule() {
 }
 
 std::string brokenScoreRule(int32_t storedBest) {
-    if (score < 0 || totalScore < 0) return "a negative score";
+    if (battle.score < 0 || battle.totalScore < 0) return "a negative score";
     if (storedBest == -2) return "the best-score file is not four bytes";
     const int32_t stored = storedBest == -1 ? 0 : storedBest;
     if (bestScore != stored) return "best " + std::to_string(bestScore) + " but stored " + std::to_string(stored);
-    if (totalScore > stored) return "total " + std::to_string(totalScore) + " above the stored best";
+    if (battle.totalScore > stored) return "total " + std::to_string(battle.totalScore) + " above the stored best";
     return "";
 }
 
 std::string brokenFlagRule() {
-    if (gameState < 0 || gameState > 4) return "gameState " + std::to_string(gameState);
-    if (!isFlag(leaveMission) || !isFlag(missionComplete) || !isFlag(artilleryReady) || !isFlag(spawningStopped))
+    if (missionNumber(battle.stage) < 0 || missionNumber(battle.stage) > 4) return "gameState " + std::to_string(missionNumber(battle.stage));
+    if (!isFlag(battle.leaveMission) || !isFlag(battle.missionComplete) || !isFlag(battle.artilleryReady) || !isFlag(battle.spawningStopped))
         return "a flag holds neither 0 nor 1";
     if (musicLevel < 0 || musicLevel > MIX_MAX_VOLUME || effectsLevel < 0 || effectsLevel > MIX_MAX_VOLUME)
         return "a volume level out of range";
     if (touchHistoryPos < 0 || touchHistoryPos >= touchHistorySize) return "touch history position out of range";
-    if (frameCounter < 0) return "the frame counter went negative";
+    if (battle.frameCounter < 0) return "the frame counter went negative";
     return "";
 }
 

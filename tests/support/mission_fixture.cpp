@@ -4,9 +4,8 @@
 
 #include "audio/sound.h"
 #include "battle/events.h"
-#include "battle/pools.h"
+#include "battle/state.h"
 #include "battle/random.h"
-#include "battle/run.h"
 #include "input/crosshair.h"
 #include "shell/bestScore.h"
 #include "shell/missionLoop.h"
@@ -15,28 +14,28 @@
 namespace testing_support {
 
 void resetProgramState() {
-    gameState = 1;
-    leaveMission = missionComplete = 0;
-    score = totalScore = bestScore = countdown = 0;
+    battle.stage = Stage::mission1;
+    battle.leaveMission = battle.missionComplete = 0;
+    battle.score = battle.totalScore = bestScore = battle.countdown = 0;
     bestScoreLoaded = false;
-    frameCounter = 0;
-    corpseNext = wreckNext = overrunNext = reinforcementNext = artilleryNext = 1;
-    crosshairDelay = 0;
-    spawningStopped = 0;
+    battle.frameCounter = 0;
+    battle.corpseNext = battle.wreckNext = battle.overrunNext = battle.reinforcementNext = battle.artilleryNext = 1;
+    battle.crosshairDelay = 0;
+    battle.spawningStopped = 0;
     musicLevel = effectsLevel = 64;
     // Fields the mission set-up leaves alone start at 0 with the program.
-    for (auto* pool : {&blueSoldiers, &greenSoldiers})
+    for (auto* pool : {&battle.blueSoldiers, &battle.greenSoldiers})
         for (Actor& a : *pool) a = Actor{};
-    for (Actor& a : corpses) a = Actor{};
-    for (auto* ring : {&wreckExplosions, &overrunExplosions, &reinforcementExplosions, &artilleryExplosions})
+    for (Actor& a : battle.corpses) a = Actor{};
+    for (auto* ring : {&battle.wreckExplosions, &battle.overrunExplosions, &battle.reinforcementExplosions, &battle.artilleryExplosions})
         for (Actor& a : *ring) a = Actor{};
-    shot = Actor{};
+    battle.shot = Actor{};
 }
 
 void MissionTest::SetUp() {
     GameTest::SetUp();
     missionFrameDelay = 0;
-    seedRandom(1);
+    seedRandom(battle.random, 1);
     resetProgramState();
 }
 
@@ -48,8 +47,8 @@ void MissionTest::TearDown() {
 void MissionTest::start(int mission) { startMission(mission); }
 
 void MissionTest::clearSoldiers() {
-    spawningStopped = 1;
-    for (auto* pool : {&blueSoldiers, &greenSoldiers})
+    battle.spawningStopped = 1;
+    for (auto* pool : {&battle.blueSoldiers, &battle.greenSoldiers})
         for (Actor& soldier : *pool) {
             soldier.active = 0;
             soldier.y = 1000;
@@ -60,7 +59,7 @@ void MissionTest::frames(int n) {
     for (int i = 0; i < n; ++i) {
         // A screen would wait for a button nobody presses: stop here instead,
         // and let the test's expectations say what went wrong.
-        if (missionComplete == 1 || gameState == 0) {
+        if (battle.missionComplete == 1 || battle.stage == Stage::gameOver) {
             ADD_FAILURE() << "a screen is due after " << i << " of " << n << " frames";
             return;
         }

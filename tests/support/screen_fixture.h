@@ -6,6 +6,7 @@
 #include "graphics/images.h"
 #include "platform/platform.h"
 #include "support/events.h"
+#include "battle/state.h"
 
 namespace testing_support {
 
@@ -18,8 +19,8 @@ protected:
         // As start-up does: the console's buttons on the handheld, a gamepad
         // or nothing on a desktop.
         joystick = SDL_JoystickOpen(0);
-        scrollX = 0;
-        scrollY = 0;
+        battle.scrollX = 0;
+        battle.scrollY = 0;
         // No key or click from an earlier test is still held or queued, and
         // quit events reach the code under test.
         resetButtons();

@@ -63,7 +63,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     Bytes out(48);
-    out.resize(replay::encodeHeader(out.data(), contents.header.gameVersion, contents.header.seed));
+    out.resize(replay::encodeHeader(out.data(), contents.header.version, contents.header.gameVersion, contents.header.seed));
     for (size_t i = 0; i < records.size(); ++i) {
         if (i + 1 >= confirmation && keyedByPass(records[i].tag)) records[i].key += later;
         unsigned char bytes[replay::longestRecord];

@@ -26,6 +26,7 @@
 #include "shell/missionLoop.h"
 #include "shell/screens.h"
 #include "shell/titleMenu.h"
+#include "battle/state.h"
 
 namespace {
 
@@ -83,7 +84,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (playBackGame(argv[2], true) >= 0) return 2;
-    seedRandom(chooseGameSeed(0));
+    seedRandom(battle.random, chooseGameSeed(0));
     if (!openGame()) {
         std::fprintf(stderr, "web_reference_frames: cannot open the game: %s\n", SDL_GetError());
         return 1;

@@ -1,0 +1,3 @@
+#include "battle/state.h"
+
+BattleState battle{};
