@@ -62,6 +62,10 @@ void loadCatalogueImage(Actor& record, const char* name) {
     }
 }
 
+void loadAssetGrids() {
+    for (int i = 0; i < assets::residentImageCount; ++i) loadEntry(*residentRecords[i], assets::imageCatalogue[i]);
+}
+
 int32_t loadAssets() {
     for (int i = 0; i < assets::residentImageCount; ++i) {
         const int32_t result = loadEntry(*residentRecords[i], assets::imageCatalogue[i]);

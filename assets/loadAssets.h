@@ -22,6 +22,11 @@ extern Actor largeExplosionSheet;
 // catalogue's order. Needs the screen and the audio device open. Returns 0.
 int32_t loadAssets();
 
+// The resident pictures' grids alone, from their headers, with no screen
+// and no decoding (decodePictures is false): what a game checked by its
+// rules needs of them.
+void loadAssetGrids();
+
 // Loads a picture of the catalogue from the embedded data, with its key and
 // grid; the screens use it for their own backgrounds.
 void loadCatalogueImage(Actor& record, const char* name);

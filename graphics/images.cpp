@@ -2,12 +2,50 @@
 
 #include <SDL_image.h>
 
+#include <cstring>
+
 #include "platform/platform.h"
 
 SDL_Surface* screen = nullptr;
+bool decodePictures = true;
+
+namespace {
+
+// The width and height a PNG's header gives, without decoding it: its
+// signature, then the IHDR chunk's length and name, then the two sizes.
+bool pngSize(const void* data, int32_t length, int32_t& width, int32_t& height) {
+    static constexpr unsigned char signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    const auto* bytes = static_cast<const unsigned char*>(data);
+    if (!bytes || length < 24 || std::memcmp(bytes, signature, sizeof signature) != 0 ||
+        std::memcmp(bytes + 12, "IHDR", 4) != 0)
+        return false;
+    const auto bigEndian = [bytes](int at) {
+        return static_cast<int32_t>(static_cast<uint32_t>(bytes[at]) << 24 | bytes[at + 1] << 16 |
+                                    bytes[at + 2] << 8 | bytes[at + 3]);
+    };
+    width = bigEndian(16);
+    height = bigEndian(20);
+    return width > 0 && height > 0;
+}
+
+void takeGrid(Actor& record, int32_t width, int32_t height, int32_t rows, int32_t columns) {
+    record.rows = rows;
+    record.columns = columns;
+    record.frameWidth = columns > 0 ? width / columns : 0;
+    record.frameHeight = rows > 0 ? height / rows : 0;
+}
+
+}  // namespace
 
 int32_t loadSheet(Actor& record, const void* data, int32_t length, int32_t keyRed, int32_t keyGreen,
                   int32_t keyBlue, int32_t rows, int32_t columns) {
+    if (!decodePictures) {
+        int32_t width = 0, height = 0;
+        record.image = nullptr;
+        if (!pngSize(data, length, width, height)) width = height = 0;
+        takeGrid(record, width, height, rows, columns);
+        return 0;
+    }
     SDL_RWops* stream = SDL_RWFromConstMem(data, length);
     // The loader closes the stream itself: the browser's SDL has no close
     // call of its own to reach through the stream.
@@ -16,10 +54,7 @@ int32_t loadSheet(Actor& record, const void* data, int32_t length, int32_t keyRe
     // it then draws nothing instead of failing.
     record.image = decoded ? preparePicture(decoded, keyRed, keyGreen, keyBlue) : nullptr;
     if (decoded) SDL_FreeSurface(decoded);
-    record.rows = rows;
-    record.columns = columns;
-    record.frameWidth = record.image && columns > 0 ? record.image->w / columns : 0;
-    record.frameHeight = record.image && rows > 0 ? record.image->h / rows : 0;
+    takeGrid(record, record.image ? record.image->w : 0, record.image ? record.image->h : 0, rows, columns);
     return 0;
 }
 

@@ -13,6 +13,11 @@ constexpr int screenWidth = 320;
 constexpr int screenHeight = 240;
 constexpr int screenDepth = 16;
 
+// False while a game is checked by its rules alone, with no display: a
+// picture is then not decoded, and its record takes only its grid, the size
+// its header gives. True otherwise.
+extern bool decodePictures;
+
 // Decodes an embedded picture into the record's sprite-sheet part, converted
 // to the screen's format. A key with any negative component means no
 // transparent colour. Always returns 0.

@@ -20,6 +20,9 @@ struct InputLayer {
     bool (*takePointerMove)(int* x, int* y);
     uint32_t (*quietPassesAhead)(uint32_t most);
     uint32_t (*skipQuietPasses)(uint32_t count);
+    // True for a layer with no machine beneath: a game checked by its rules
+    // alone, where SDL's events were never started.
+    bool leavesMachineAlone = false;
 };
 
 // Puts a layer between the machine and the game; nullptr takes it away.

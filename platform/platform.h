@@ -104,7 +104,7 @@ void handOverToLauncher();
 // A recorded game the command line names, for replay/ to start: recorded as
 // it is played, watched, or played as fast as it goes; or (the browser's
 // page) recorded into memory, from which the player may save it.
-enum class RecordedGameUse { none, record, watch, time, keep };
+enum class RecordedGameUse { none, record, watch, time, keep, check };
 struct RecordedGameRequest {
     RecordedGameUse use;
     const char* path;

@@ -1,9 +1,25 @@
 // Recorded games in a build that has none: the handheld has no command line,
 // so nothing is recorded or played back and its input passes straight on.
+#include <cerrno>
+
 #include "replay/replay.h"
 #include "replay/start.h"
 
 void watchGameState(GameSummary (*)(uint16_t)) {}
+
+bool readRecordingFile(const char*, std::vector<unsigned char>&) {
+    errno = ENOTSUP;
+    return false;
+}
+
+bool startCheckedPlayback(const unsigned char*, size_t, const char*) { return false; }
+
+const std::string& checkedPlaybackMessage() {
+    static const std::string none = "this build plays no recorded games";
+    return none;
+}
+
+PlaybackFigures playbackFigures() { return {0, 0.0}; }
 
 int startRecordedGame(const RecordedGameRequest&) { return -1; }
 

@@ -37,7 +37,11 @@ void closeRecordingAsIfQuitNow();
 
 // Playing back: the file read and checked (false, after saying why).
 bool openPlayback(const char* path, bool timed);
+// Checking by the rules alone (replay/start.h): the bytes are played back
+// with no machine input beneath and nothing said, the end unwinding the game.
+bool openCheckedPlayback(const unsigned char* data, size_t size, const char* name);
 uint32_t recordedSeed();
 bool timedPlayback();
 extern const InputLayer playbackLayer;
+extern const InputLayer checkedPlaybackLayer;  // the same, with no machine beneath
 int finishPlayback(GameEnd end);

@@ -2,9 +2,14 @@
 // the passes, frames and touch reads they were taken in; the player's own
 // keys and buttons do nothing but quit. The state's checkpoints and the end
 // are compared with the recording's.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -17,46 +22,75 @@
 #include "platform/sdl/consoleButtons.h"
 #include "replay/file.h"
 #include "replay/parts.h"
+#include "replay/start.h"
 
 namespace {
 
 using replay::Record;
 using replay::Tag;
 
+// The bytes played back; kept from game to game so that a process that
+// checks many of them reuses the room.
 std::vector<unsigned char> recording;
-replay::Contents contents{};
-size_t cursor = 0;
-Record upcoming{};
-bool hasUpcoming = false;
-bool timed = false;
-const char* playedPath = "";
 
-uint32_t passes = 0;
-uint32_t frames = 0;
-uint32_t touchReads = 0;
-uint32_t heldMask = 0;
-uint16_t pen[3] = {};
-bool touchPanel = false;
+// Everything else a playback keeps, set afresh by each one.
+struct Playback {
+    replay::Contents contents{};
+    size_t cursor = 0;
+    Record upcoming{};
+    bool hasUpcoming = false;
+    bool timed = false;
+    bool checking = false;  // the rules alone: no machine beneath, no display
+    const char* playedPath = "";
 
-bool astray = false;          // the game asked for what the recording does not hold
-bool quitAsRecorded = false;  // the recording's own quit request was made
-bool differed = false;
-uint32_t firstDifferentFrame = 0;
-uint32_t lastMatchingFrame = 0;
-std::chrono::steady_clock::time_point firstFrameTime{};
+    uint32_t passes = 0;
+    uint32_t frames = 0;
+    uint32_t touchReads = 0;
+    uint32_t heldMask = 0;
+    uint16_t pen[3] = {};
+    bool touchPanel = false;
+
+    bool astray = false;          // the game asked for what the recording does not hold
+    bool quitAsRecorded = false;  // the recording's own quit request was made
+    bool differed = false;
+    uint32_t firstDifferentFrame = 0;
+    uint32_t lastMatchingFrame = 0;
+    std::chrono::steady_clock::time_point firstFrameTime{};
+};
+Playback p{};
 
 // The replay's stand-in touch device; never a real descriptor.
 constexpr int replayTouchDevice = 0x7ffffffe;
 // Longest a watched screen waits, whatever the recording says.
 constexpr Uint32 longestWatchedWait = 5000;
 
-void advance() { hasUpcoming = replay::readRecord(recording.data(), recording.size(), cursor, upcoming); }
+void advance() { p.hasUpcoming = replay::readRecord(recording.data(), recording.size(), p.cursor, p.upcoming); }
 
-bool upcomingIs(Tag tag, uint32_t key) { return hasUpcoming && upcoming.tag == tag && upcoming.key == key; }
+bool upcomingIs(Tag tag, uint32_t key) { return p.hasUpcoming && p.upcoming.tag == tag && p.upcoming.key == key; }
+
+// What a checked game says is kept for its checker; a played one tells the player.
+std::string checkMessage;
+
+void tell(const char* format, ...) {
+    std::va_list arguments, again;
+    va_start(arguments, format);
+    va_copy(again, arguments);
+    const int length = std::vsnprintf(nullptr, 0, format, arguments);
+    va_end(arguments);
+    std::string text(length > 0 ? static_cast<size_t>(length) : 0, '\0');
+    std::vsnprintf(text.data(), text.size() + 1, format, again);
+    va_end(again);
+    if (p.checking)
+        checkMessage = text;
+    else
+        reportProblem("%s", text.c_str());
+}
 
 // A quit request goes the way the player's would: through the desktop's
-// input, to the game's quit handler, which ends the program.
+// input, to the game's quit handler, which ends the program. A checked game
+// has neither: the playback's end unwinds the game to its checker.
 void requestQuit() {
+    if (p.checking) throw PlaybackStopped{};
     SDL_Event quit{};
     quit.type = SDL_QUIT;
     SDL_PushEvent(&quit);
@@ -70,19 +104,20 @@ void requestQuit() {
 // The player's own keys and buttons are not the game's during playback;
 // only a quit request of theirs acts (inside the desktop's input).
 void dropPlayersInput() {
+    if (p.checking) return;
     SDL_Event event;
     while (pollMachineEvent(&event)) {
     }
 }
 
 void goAstray() {
-    astray = true;
+    p.astray = true;
     requestQuit();
 }
 
 void quitIfRecordedHere() {
-    if (!upcomingIs(Tag::quit, passes)) return;
-    quitAsRecorded = true;
+    if (!upcomingIs(Tag::quit, p.passes)) return;
+    p.quitAsRecorded = true;
     advance();
     requestQuit();
 }
@@ -97,29 +132,44 @@ void waitAsRecorded(Uint32 milliseconds) {
     }
 }
 
-bool readWholeFile(const char* path) {
-    FILE* file = std::fopen(path, "rb");
-    if (!file) return false;
+}  // namespace
+
+bool readRecordingFile(const char* path, std::vector<unsigned char>& recording) {
+    const int file = ::open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (file < 0) return false;
+    struct stat status{};
+    bool ok = ::fstat(file, &status) == 0;
+    if (ok && !S_ISREG(status.st_mode)) {
+        errno = S_ISDIR(status.st_mode) ? EISDIR : EINVAL;
+        ok = false;
+    }
     unsigned char block[4096];
-    for (size_t got; (got = std::fread(block, 1, sizeof block, file)) > 0;)
+    for (ssize_t got; ok && (got = ::read(file, block, sizeof block)) != 0;) {
+        if (got < 0) {
+            ok = errno == EINTR;
+            continue;
+        }
         recording.insert(recording.end(), block, block + got);
-    const bool ok = !std::ferror(file);
-    std::fclose(file);
+    }
+    const int error = errno;
+    ::close(file);
+    errno = error;
     return ok;
 }
 
+namespace {
+
 bool endsAsRecorded(GameEnd end, const GameSummary& summary) {
-    const replay::Trailer& t = contents.trailer;
-    return !astray && !differed && !hasUpcoming && cursor == contents.trailerStart &&
-           (end == GameEnd::quit) == quitAsRecorded && frames == t.frames && passes == t.passes &&
+    const replay::Trailer& t = p.contents.trailer;
+    return !p.astray && !p.differed && !p.hasUpcoming && p.cursor == p.contents.trailerStart &&
+           (end == GameEnd::quit) == p.quitAsRecorded && p.frames == t.frames && p.passes == t.passes &&
            summary.totalScore == t.totalScore && summary.score == t.score && summary.checksum == t.checksum;
 }
 
 void reportTimedemo(const GameSummary& summary) {
-    const double seconds =
-        frames == 0 ? 0.0 : std::chrono::duration<double>(std::chrono::steady_clock::now() - firstFrameTime).count();
-    std::printf("timedemo %s: %u frames in %.3f s, %.0f frames per second; score %d, total score %d\n", playedPath,
-                frames, seconds, seconds > 0 ? frames / seconds : 0.0, summary.score, summary.totalScore);
+    const PlaybackFigures figures = playbackFigures();
+    std::printf("timedemo %s: %u frames in %.3f s, %.0f frames per second; score %d, total score %d\n", p.playedPath,
+                figures.frames, figures.seconds, figures.perSecond(), summary.score, summary.totalScore);
 }
 
 void addDifference(std::string& said, const std::string& item) { said += (said.empty() ? "" : ", ") + item; }
@@ -135,128 +185,156 @@ void addDifference(std::string& said, const char* what, long long played, long l
 // What of the end differs from the trailer, each with its two values:
 // "frame 12 (recorded 10), score 3 (recorded 4)".
 std::string endDifferences(GameEnd end, const GameSummary& summary) {
-    const replay::Trailer& t = contents.trailer;
+    const replay::Trailer& t = p.contents.trailer;
     std::string said;
-    addDifference(said, "frame", frames, t.frames);
+    addDifference(said, "frame", p.frames, t.frames);
     addDifference(said, "score", summary.score, t.score);
     addDifference(said, "total score", summary.totalScore, t.totalScore);
-    addDifference(said, "input pass", passes, t.passes);
+    addDifference(said, "input pass", p.passes, t.passes);
     addDifference(said, "state checksum", summary.checksum, t.checksum, true);
-    if (astray)
+    if (p.astray)
         addDifference(said, "it went on past the recording's inputs");
-    else if ((end == GameEnd::quit) != quitAsRecorded)
-        addDifference(said, quitAsRecorded ? "it ended by its rules where the recording was quit"
+    else if ((end == GameEnd::quit) != p.quitAsRecorded)
+        addDifference(said, p.quitAsRecorded ? "it ended by its rules where the recording was quit"
                                            : "it was quit where the recording ended by its rules");
-    if (hasUpcoming || cursor != contents.trailerStart)
+    if (p.hasUpcoming || p.cursor != p.contents.trailerStart)
         addDifference(said, "some of the recording's inputs were never taken");
     return said;
 }
 
 void reportDifference(GameEnd end, const GameSummary& summary) {
-    if (differed)
-        reportProblem("%s: the game played back differs from the recording from frame %u on (it last matched at "
+    if (p.differed)
+        tell("%s: the game played back differs from the recording from frame %u on (it last matched at "
                       "frame %u); recorded by version %s, this is %s",
-                      playedPath, firstDifferentFrame, lastMatchingFrame, contents.header.gameVersion, gameVersion);
+                      p.playedPath, p.firstDifferentFrame, p.lastMatchingFrame, p.contents.header.gameVersion, gameVersion);
     else
-        reportProblem("%s: the game played back differs from the recording at its end, after frame %u where it last "
+        tell("%s: the game played back differs from the recording at its end, after frame %u where it last "
                       "matched: %s",
-                      playedPath, lastMatchingFrame, endDifferences(end, summary).c_str());
+                      p.playedPath, p.lastMatchingFrame, endDifferences(end, summary).c_str());
+}
+
+}  // namespace
+
+namespace {
+
+bool takeRecording(const char* name) {
+    p.contents = replay::checkRecording(recording.data(), recording.size());
+    if (p.contents.problem != replay::Problem::none) {
+        tell("%s %s", name, replay::describe(p.contents.problem));
+        return false;
+    }
+    p.cursor = p.contents.header.recordsStart;
+    advance();
+    return true;
 }
 
 }  // namespace
 
 bool openPlayback(const char* path, bool timedemo) {
-    playedPath = path;
+    p = Playback{};
+    p.playedPath = path;
+    p.timed = timedemo;
     recording.clear();
-    if (!readWholeFile(path)) {
-        reportProblem("cannot read the recorded game %s: %s", path, std::strerror(errno));
+    if (!readRecordingFile(path, recording)) {
+        tell("cannot read the recorded game %s: %s", path, std::strerror(errno));
         return false;
     }
-    contents = replay::checkRecording(recording.data(), recording.size());
-    if (contents.problem != replay::Problem::none) {
-        reportProblem("%s %s", path, replay::describe(contents.problem));
-        return false;
-    }
-    cursor = contents.header.recordsStart;
-    advance();
-    timed = timedemo;
-    return true;
+    return takeRecording(path);
 }
 
-uint32_t recordedSeed() { return contents.header.seed; }
+bool openCheckedPlayback(const unsigned char* data, size_t size, const char* name) {
+    p = Playback{};
+    p.playedPath = name;
+    p.timed = true;
+    p.checking = true;
+    checkMessage.clear();
+    recording.assign(data, data + size);
+    return takeRecording(name);
+}
 
-bool timedPlayback() { return timed; }
+const std::string& checkedPlaybackMessage() { return checkMessage; }
+
+PlaybackFigures playbackFigures() {
+    const double seconds =
+        p.frames == 0 ? 0.0
+                      : std::chrono::duration<double>(std::chrono::steady_clock::now() - p.firstFrameTime).count();
+    return {p.frames, seconds};
+}
+
+uint32_t recordedSeed() { return p.contents.header.seed; }
+
+bool timedPlayback() { return p.timed; }
 
 namespace {
 
 int playedPoll(SDL_Event* event) {
     dropPlayersInput();
-    if (upcomingIs(Tag::event, passes)) {
-        if (event) *event = consoleButtonEvent(upcoming.type == 1, upcoming.button);
+    if (upcomingIs(Tag::event, p.passes)) {
+        if (event) *event = consoleButtonEvent(p.upcoming.type == 1, p.upcoming.button);
         advance();
         return 1;
     }
     quitIfRecordedHere();
-    ++passes;
-    if (passes > contents.trailer.passes + 1) goAstray();
+    ++p.passes;
+    if (p.passes > p.contents.trailer.passes + 1) goAstray();
     return 0;
 }
 
 int playedWait(SDL_Event* event) {
     dropPlayersInput();
     quitIfRecordedHere();
-    if (!upcomingIs(Tag::waitedEvent, passes)) goAstray();
-    const Record record = upcoming;
+    if (!upcomingIs(Tag::waitedEvent, p.passes)) goAstray();
+    const Record record = p.upcoming;
     advance();
-    if (!timed) waitAsRecorded(record.value);
+    if (!p.timed) waitAsRecorded(record.value);
     if (event) *event = consoleButtonEvent(record.type == 1, record.button);
     return 1;
 }
 
 void playFrame() {
     // Timed from the first frame: the start-up's loading is not the engine's.
-    if (++frames == 1) firstFrameTime = std::chrono::steady_clock::now();
-    while (hasUpcoming && upcoming.key == frames && (upcoming.tag == Tag::held || upcoming.tag == Tag::checkpoint)) {
-        if (upcoming.tag == Tag::held) {
-            heldMask = upcoming.value;
-        } else if (currentSummary(contents.header.version).checksum == upcoming.value) {
+    if (++p.frames == 1) p.firstFrameTime = std::chrono::steady_clock::now();
+    while (p.hasUpcoming && p.upcoming.key == p.frames && (p.upcoming.tag == Tag::held || p.upcoming.tag == Tag::checkpoint)) {
+        if (p.upcoming.tag == Tag::held) {
+            p.heldMask = p.upcoming.value;
+        } else if (currentSummary(p.contents.header.version).checksum == p.upcoming.value) {
             // A state back in line after a difference does not undo it: the
             // message names the last match before the first difference.
-            if (!differed) lastMatchingFrame = frames;
-        } else if (!differed) {
-            differed = true;
-            firstDifferentFrame = frames;
+            if (!p.differed) p.lastMatchingFrame = p.frames;
+        } else if (!p.differed) {
+            p.differed = true;
+            p.firstDifferentFrame = p.frames;
         }
         advance();
     }
-    if (frames > contents.trailer.frames) goAstray();
+    if (p.frames > p.contents.trailer.frames) goAstray();
 }
 
-int playedHeld(int button) { return replay::maskHolds(heldMask, button); }
+int playedHeld(int button) { return replay::maskHolds(p.heldMask, button); }
 
 int playedTouchDevice() {
-    if (hasUpcoming && upcoming.tag == Tag::touchDevice) {
-        touchPanel = upcoming.type == 1;
+    if (p.hasUpcoming && p.upcoming.tag == Tag::touchDevice) {
+        p.touchPanel = p.upcoming.type == 1;
         advance();
     }
-    return touchPanel ? replayTouchDevice : -1;
+    return p.touchPanel ? replayTouchDevice : -1;
 }
 
 int playedTouchRead(int, unsigned char* buffer, int size) {
-    ++touchReads;
-    if (upcomingIs(Tag::touch, touchReads)) {
-        std::memcpy(pen, upcoming.pen, sizeof pen);
+    ++p.touchReads;
+    if (upcomingIs(Tag::touch, p.touchReads)) {
+        std::memcpy(p.pen, p.upcoming.pen, sizeof p.pen);
         advance();
     }
-    for (int i = 0; i < size && i < 6; ++i) buffer[i] = static_cast<unsigned char>(pen[i / 2] >> (8 * (i % 2)));
+    for (int i = 0; i < size && i < 6; ++i) buffer[i] = static_cast<unsigned char>(p.pen[i / 2] >> (8 * (i % 2)));
     return size < touchSampleSize ? size : touchSampleSize;
 }
 
 // The player's own mouse is dropped with the rest of their input.
 bool playedPointerMove(int* x, int* y) {
-    if (!upcomingIs(Tag::pointer, frames)) return false;
-    *x = upcoming.point[0];
-    *y = upcoming.point[1];
+    if (!upcomingIs(Tag::pointer, p.frames)) return false;
+    *x = p.upcoming.point[0];
+    *y = p.upcoming.point[1];
     advance();
     return true;
 }
@@ -264,16 +342,16 @@ bool playedPointerMove(int* x, int* y) {
 // The passes before the recording's next input or quit request, and before
 // the pass past its end that would send the playback astray.
 uint32_t playedPassesAhead(uint32_t most) {
-    uint32_t ahead = contents.trailer.passes + 1 > passes ? contents.trailer.passes + 1 - passes : 0;
-    if (hasUpcoming && (upcoming.tag == Tag::event || upcoming.tag == Tag::waitedEvent || upcoming.tag == Tag::quit))
-        ahead = upcoming.key > passes ? std::min(ahead, upcoming.key - passes) : 0;
+    uint32_t ahead = p.contents.trailer.passes + 1 > p.passes ? p.contents.trailer.passes + 1 - p.passes : 0;
+    if (p.hasUpcoming && (p.upcoming.tag == Tag::event || p.upcoming.tag == Tag::waitedEvent || p.upcoming.tag == Tag::quit))
+        ahead = p.upcoming.key > p.passes ? std::min(ahead, p.upcoming.key - p.passes) : 0;
     return std::min(ahead, most);
 }
 
 uint32_t playedQuietPasses(uint32_t count) {
     dropPlayersInput();
     const uint32_t quiet = playedPassesAhead(count);
-    passes += quiet;
+    p.passes += quiet;
     return quiet;
 }
 
@@ -282,14 +360,18 @@ uint32_t playedQuietPasses(uint32_t count) {
 const InputLayer playbackLayer{playedPoll,        playedWait,        playFrame,
                                playedHeld,        playedTouchDevice, playedTouchRead,
                                playedPointerMove, playedPassesAhead, playedQuietPasses};
+const InputLayer checkedPlaybackLayer{playedPoll,        playedWait,        playFrame,
+                                      playedHeld,        playedTouchDevice, playedTouchRead,
+                                      playedPointerMove, playedPassesAhead, playedQuietPasses,
+                                      true};
 
 int finishPlayback(GameEnd end) {
-    if (end == GameEnd::quit && !quitAsRecorded && !astray) {
-        std::printf("playback of %s stopped by the player at frame %u\n", playedPath, frames);
+    if (end == GameEnd::quit && !p.quitAsRecorded && !p.astray) {
+        std::printf("playback of %s stopped by the player at frame %u\n", p.playedPath, p.frames);
         return 0;
     }
-    const GameSummary summary = currentSummary(contents.header.version);
-    if (timed) reportTimedemo(summary);
+    const GameSummary summary = currentSummary(p.contents.header.version);
+    if (p.timed && !p.checking) reportTimedemo(summary);
     if (endsAsRecorded(end, summary)) return 0;
     reportDifference(end, summary);
     return 3;

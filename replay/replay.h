@@ -27,6 +27,11 @@ bool playingBack();
 // True while a recording is played as fast as it goes (no frame pacing).
 bool replayIsTimed();
 
+// Thrown where a checked game's playback ends it (a recorded quit, or a
+// game gone past its recording): a game checked by the rules alone has no
+// quit handler to end through, so the end unwinds to its checker.
+struct PlaybackStopped {};
+
 // How the game ended: through the menu's exit, or a quit request (closing the
 // window, Ctrl-C).
 enum class GameEnd { menuExit, quit };

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "platform/platform.h"
 #include "replay/kept.h"
@@ -24,6 +26,23 @@ int keepGameInMemory(size_t room = keptRecordingSize);
 // so the file keeps what was played and plays back; a playback just stops.
 // Calls no SDL.
 void finishRecordingAtOnce();
+
+// A recorded game checked by the rules alone (shell/check.h): its bytes are
+// played back with no machine beneath, as fast as they go. False, with the
+// reason in checkedPlaybackMessage(), when they are not a whole recording.
+bool startCheckedPlayback(const unsigned char* data, size_t size, const char* name);
+// The whole file at `path`, opened without waiting: a FIFO or a device
+// named in place of a recording is refused at once. False with errno set.
+bool readRecordingFile(const char* path, std::vector<unsigned char>& bytes);
+// What the checked playback said of the game (empty when it ended as recorded).
+const std::string& checkedPlaybackMessage();
+// How far and how fast the playback went, from its first frame on.
+struct PlaybackFigures {
+    uint32_t frames;
+    double seconds;
+    double perSecond() const { return seconds > 0 ? frames / seconds : 0.0; }
+};
+PlaybackFigures playbackFigures();
 
 // The test games' recorder: a recording's seed, in place of the clock's.
 // Its scripted player hands the game its inputs at the game's moments

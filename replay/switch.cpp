@@ -35,6 +35,15 @@ int playBackGame(const char* path, bool timed) {
     return -1;
 }
 
+bool startCheckedPlayback(const unsigned char* data, size_t size, const char* name) {
+    mode = Mode::off;
+    setInputLayer(nullptr);
+    if (!openCheckedPlayback(data, size, name)) return false;
+    mode = Mode::play;
+    setInputLayer(&checkedPlaybackLayer);
+    return true;
+}
+
 int startRecordedGame(const RecordedGameRequest& request) {
     switch (request.use) {
         case RecordedGameUse::record:
@@ -46,6 +55,7 @@ int startRecordedGame(const RecordedGameRequest& request) {
         case RecordedGameUse::keep:
             return keepGameInMemory();
         case RecordedGameUse::none:
+        case RecordedGameUse::check:  // checked without starting the game (shell/check.h)
             break;
     }
     return -1;

@@ -13,9 +13,16 @@
 #include "battle/state.h"
 #include "platform/platform.h"
 #include "replay/replay.h"
+#include "shell/check.h"
 
 int32_t bestScore = 0;
 bool bestScoreLoaded = false;
+
+namespace {
+
+int32_t earnedBest = 0;
+
+}  // namespace
 
 namespace {
 
@@ -110,9 +117,20 @@ StoredBest readStoredBest() {
 
 }  // namespace
 
-void loadBestScore() { readStoredBest(); }
+void forgetBestScore() {
+    bestScore = 0;
+    bestScoreLoaded = false;
+    earnedBest = 0;
+}
+
+int32_t earnedBestTotal() { return earnedBest; }
+
+void loadBestScore() {
+    if (!checkingByRules()) readStoredBest();
+}
 
 void saveBestScore() {
+    if (battle.totalScore > earnedBest) earnedBest = battle.totalScore;
     // A recorded game played back is not the player's: their best stays.
     if (playingBack()) return;
     // A stored best is never compared against the start value 0, nor lowered,

@@ -13,8 +13,17 @@ extern int32_t bestScore;
 // True once the file has been read since the program started.
 extern bool bestScoreLoaded;
 
+// As the program starts: nothing read, nothing saved.
+void forgetBestScore();
+
+// The highest total any save of this program's game has been asked to keep,
+// whether or not it was written (a game played back or checked writes
+// nothing): what the file would hold after the game on a device that had
+// none. 0 before the first save.
+int32_t earnedBestTotal();
+
 // Reads the file into bestScore. A missing, unreadable or short file leaves
-// bestScore as it was.
+// bestScore as it was; a game checked by its rules alone reads nothing.
 void loadBestScore();
 
 // Makes bestScore the larger of itself and totalScore and stores it. The new

@@ -1,5 +1,6 @@
 #include "platform/platform.h"
 #include "replay/start.h"
+#include "shell/check.h"
 #include "shell/startup.h"
 
 namespace {
@@ -7,6 +8,7 @@ namespace {
 int startProgram(int argc, char** argv) {
     RecordedGameRequest recorded{RecordedGameUse::none, nullptr};
     if (const int status = handleCommandLine(argc, argv, &recorded); status >= 0) return status;
+    if (recorded.use == RecordedGameUse::check) return checkRecordedGameFile(recorded.path);
     if (const int status = startRecordedGame(recorded); status >= 0) return status;
     return runGame();
 }

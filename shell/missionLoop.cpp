@@ -57,9 +57,11 @@ bool handleButtonDown(int button) {
 
 FrameSights sights{};
 
+// With no screen (a game checked by its rules alone) the frame is stepped,
+// not drawn: the drawing only reads what the step did.
 void runMissionFrame(int mission) {
-    const Outcome outcome = stepBattle(platformControls, &sights);
-    drawMissionFrame(mission, sights);
+    const Outcome outcome = stepBattle(platformControls, screen ? &sights : nullptr);
+    if (screen) drawMissionFrame(mission, sights);
     if (outcome == Outcome::lastMissionWon) {
         showGameOver();
         battle.leaveMission = 1;

@@ -16,7 +16,7 @@ namespace {
 
 constexpr const char* usage =
     "usage: holdtheline [--help] [--version] [--write-settings]\n"
-    "                   [--record FILE | --play FILE | --timedemo FILE]\n";
+    "                   [--record FILE | --play FILE | --timedemo FILE | --check FILE]\n";
 
 constexpr const char* help =
     "Hold the Line: hold the base against soldiers, a jeep and a tank for four missions.\n"
@@ -32,6 +32,9 @@ constexpr const char* help =
     "  --timedemo FILE    play the recorded game as fast as it goes and say how fast\n"
     "                     (SDL_VIDEODRIVER=dummy for no window); exit status 3 when\n"
     "                     the game does not end as recorded, 2 when FILE is unreadable\n"
+    "  --check FILE       check the recorded game by its rules alone, with no window,\n"
+    "                     no sound and no display needed, and say how it ended and\n"
+    "                     the best total it earns; exit status as --timedemo's\n"
     "\n"
     "Controls (keyboard / gamepad):\n"
     "  aim                  arrow keys or numpad 1-9 / d-pad or left stick\n"
@@ -79,7 +82,8 @@ struct GameFileOption {
     RecordedGameUse use;
 };
 constexpr GameFileOption gameFileOptions[] = {
-    {"--record", RecordedGameUse::record}, {"--play", RecordedGameUse::watch}, {"--timedemo", RecordedGameUse::time}};
+    {"--record", RecordedGameUse::record}, {"--play", RecordedGameUse::watch}, {"--timedemo", RecordedGameUse::time},
+    {"--check", RecordedGameUse::check}};
 
 const GameFileOption* gameFileOption(const char* argument) {
     for (const GameFileOption& option : gameFileOptions)

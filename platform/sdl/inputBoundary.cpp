@@ -26,7 +26,7 @@ int waitEvent(SDL_Event* event) { return layer ? layer->wait(event) : pollUntilE
 
 void updateButtons() {
     reachMoment(GameMoment::frame);
-    updateMachineButtons();
+    if (!layer || !layer->leavesMachineAlone) updateMachineButtons();
     if (layer) layer->frame();
 }
 

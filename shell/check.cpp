@@ -1,0 +1,99 @@
+#include "shell/check.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+#include "assets/loadAssets.h"
+#include "battle/random.h"
+#include "battle/setupMission.h"
+#include "battle/state.h"
+#include "graphics/images.h"
+#include "input/touch.h"
+#include "platform/platform.h"
+#include "replay/replay.h"
+#include "replay/start.h"
+#include "shell/bestScore.h"
+#include "shell/gameSummary.h"
+#include "shell/missionLoop.h"
+#include "shell/startup.h"
+
+namespace {
+
+bool checking = false;
+
+// The resident pictures' grids, read once from their headers: the rules
+// need the sizes of the actors' frames, not their pixels.
+void takeResidentGrids() {
+    static bool taken = false;
+    if (taken) return;
+    loadAssetGrids();
+    taken = true;
+}
+
+// Every game starts as the program does: the battle fresh, the best score
+// unknown, frames unpaced, the recording's seed drawn from.
+void startAsTheProgramDoes() {
+    battle = BattleState{};
+    forgetBestScore();
+    missionFrameDelay = 0;
+    seedRandom(battle.random, chooseGameSeed(0));
+    takeResidentGrids();
+    takeVehicleAndCrosshairGrids();
+    watchGameState(summariseGame);
+    openTouchscreen();
+}
+
+GameEnd playToTheEnd() {
+    try {
+        playRuns();
+        return GameEnd::menuExit;
+    } catch (const PlaybackStopped&) {
+        return GameEnd::quit;
+    }
+}
+
+}  // namespace
+
+bool checkingByRules() { return checking; }
+
+CheckVerdict checkRecordedGame(const unsigned char* data, size_t size, const char* name) {
+    CheckVerdict verdict{2, {}, 0, 0.0, 0, 0, 0};
+    if (!startCheckedPlayback(data, size, name)) {
+        verdict.message = checkedPlaybackMessage();
+        return verdict;
+    }
+    checking = true;
+    const bool decoding = decodePictures;
+    decodePictures = false;
+    startAsTheProgramDoes();
+    const GameEnd end = playToTheEnd();
+    const GameSummary summary = summariseGame(0);
+    const PlaybackFigures figures = playbackFigures();
+    verdict.status = finishReplay(end);
+    verdict.message = checkedPlaybackMessage();
+    verdict.frames = figures.frames;
+    verdict.seconds = figures.seconds;
+    verdict.score = summary.score;
+    verdict.totalScore = summary.totalScore;
+    verdict.bestTotal = earnedBestTotal();
+    decodePictures = decoding;
+    checking = false;
+    return verdict;
+}
+
+int checkRecordedGameFile(const char* path) {
+    std::vector<unsigned char> bytes;
+    if (!readRecordingFile(path, bytes)) {
+        reportProblem("cannot read the recorded game %s: %s", path, std::strerror(errno));
+        return 2;
+    }
+    const CheckVerdict verdict = checkRecordedGame(bytes.data(), bytes.size(), path);
+    if (verdict.status != 2 || verdict.frames > 0)
+        std::printf("check %s: %u frames in %.3f s, %.0f frames per second; score %d, total score %d, best total %d\n",
+                    path, verdict.frames, verdict.seconds, verdict.seconds > 0 ? verdict.frames / verdict.seconds : 0.0,
+                    verdict.score, verdict.totalScore, verdict.bestTotal);
+    if (!verdict.message.empty()) reportProblem("%s", verdict.message.c_str());
+    return verdict.status;
+}
