@@ -1,16 +1,11 @@
 // Recorded games in a build that has none: the handheld has no command line,
 // so nothing is recorded or played back and its input passes straight on.
-#include <cerrno>
-
 #include "replay/replay.h"
 #include "replay/start.h"
 
 void watchGameState(GameSummary (*)(uint16_t)) {}
 
-bool readRecordingFile(const char*, std::vector<unsigned char>&) {
-    errno = ENOTSUP;
-    return false;
-}
+const char* readRecordingFile(const char*, std::vector<unsigned char>&) { return "this build plays no recorded games"; }
 
 bool startCheckedPlayback(const unsigned char*, size_t, const char*) { return false; }
 

@@ -134,27 +134,20 @@ void waitAsRecorded(Uint32 milliseconds) {
 
 }  // namespace
 
-bool readRecordingFile(const char* path, std::vector<unsigned char>& recording) {
+const char* readRecordingFile(const char* path, std::vector<unsigned char>& recording) {
     const int file = ::open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (file < 0) return false;
+    if (file < 0) return std::strerror(errno);
     struct stat status{};
-    bool ok = ::fstat(file, &status) == 0;
-    if (ok && !S_ISREG(status.st_mode)) {
-        errno = S_ISDIR(status.st_mode) ? EISDIR : EINVAL;
-        ok = false;
-    }
+    const char* problem = ::fstat(file, &status) != 0 ? std::strerror(errno) : nullptr;
+    if (!problem && S_ISDIR(status.st_mode)) problem = std::strerror(EISDIR);
+    if (!problem && !S_ISREG(status.st_mode)) problem = "it is not a file but a device, a pipe or a socket";
     unsigned char block[4096];
-    for (ssize_t got; ok && (got = ::read(file, block, sizeof block)) != 0;) {
-        if (got < 0) {
-            ok = errno == EINTR;
-            continue;
-        }
-        recording.insert(recording.end(), block, block + got);
+    for (ssize_t got; !problem && (got = ::read(file, block, sizeof block)) != 0;) {
+        if (got < 0 && errno != EINTR) problem = std::strerror(errno);
+        if (got > 0) recording.insert(recording.end(), block, block + got);
     }
-    const int error = errno;
     ::close(file);
-    errno = error;
-    return ok;
+    return problem;
 }
 
 namespace {
@@ -235,8 +228,8 @@ bool openPlayback(const char* path, bool timedemo) {
     p.playedPath = path;
     p.timed = timedemo;
     recording.clear();
-    if (!readRecordingFile(path, recording)) {
-        tell("cannot read the recorded game %s: %s", path, std::strerror(errno));
+    if (const char* problem = readRecordingFile(path, recording)) {
+        tell("cannot read the recorded game %s: %s", path, problem);
         return false;
     }
     return takeRecording(path);

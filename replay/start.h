@@ -32,8 +32,9 @@ void finishRecordingAtOnce();
 // reason in checkedPlaybackMessage(), when they are not a whole recording.
 bool startCheckedPlayback(const unsigned char* data, size_t size, const char* name);
 // The whole file at `path`, opened without waiting: a FIFO or a device
-// named in place of a recording is refused at once. False with errno set.
-bool readRecordingFile(const char* path, std::vector<unsigned char>& bytes);
+// named in place of a recording is refused at once. Null when it was read,
+// otherwise why not.
+const char* readRecordingFile(const char* path, std::vector<unsigned char>& bytes);
 // What the checked playback said of the game (empty when it ended as recorded).
 const std::string& checkedPlaybackMessage();
 // How far and how fast the playback went, from its first frame on.

@@ -85,8 +85,8 @@ CheckVerdict checkRecordedGame(const unsigned char* data, size_t size, const cha
 
 int checkRecordedGameFile(const char* path) {
     std::vector<unsigned char> bytes;
-    if (!readRecordingFile(path, bytes)) {
-        reportProblem("cannot read the recorded game %s: %s", path, std::strerror(errno));
+    if (const char* problem = readRecordingFile(path, bytes)) {
+        reportProblem("cannot read the recorded game %s: %s", path, problem);
         return 2;
     }
     const CheckVerdict verdict = checkRecordedGame(bytes.data(), bytes.size(), path);

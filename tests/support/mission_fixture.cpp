@@ -6,6 +6,7 @@
 #include "battle/events.h"
 #include "battle/state.h"
 #include "battle/random.h"
+#include "battle/setupMission.h"
 #include "input/crosshair.h"
 #include "shell/bestScore.h"
 #include "shell/missionLoop.h"
@@ -14,29 +15,20 @@
 namespace testing_support {
 
 void resetProgramState() {
-    battle.stage = Stage::mission1;
-    battle.leaveMission = battle.missionComplete = 0;
-    battle.score = battle.totalScore = bestScore = battle.countdown = 0;
+    // The battle as the program starts it: the sheets' grids taken, the
+    // generator not yet seeded.
+    battle = BattleState{};
+    takeVehicleAndCrosshairGrids();
+    bestScore = 0;
     bestScoreLoaded = false;
-    battle.frameCounter = 0;
-    battle.corpseNext = battle.wreckNext = battle.overrunNext = battle.reinforcementNext = battle.artilleryNext = 1;
-    battle.crosshairDelay = 0;
-    battle.spawningStopped = 0;
     musicLevel = effectsLevel = 64;
-    // Fields the mission set-up leaves alone start at 0 with the program.
-    for (auto* pool : {&battle.blueSoldiers, &battle.greenSoldiers})
-        for (Actor& a : *pool) a = Actor{};
-    for (Actor& a : battle.corpses) a = Actor{};
-    for (auto* ring : {&battle.wreckExplosions, &battle.overrunExplosions, &battle.reinforcementExplosions, &battle.artilleryExplosions})
-        for (Actor& a : *ring) a = Actor{};
-    battle.shot = Actor{};
 }
 
 void MissionTest::SetUp() {
     GameTest::SetUp();
     missionFrameDelay = 0;
-    seedRandom(battle.random, 1);
     resetProgramState();
+    seedRandom(battle.random, 1);
 }
 
 void MissionTest::TearDown() {

@@ -25,7 +25,9 @@ protected:
     void framesThroughScreens(int n);
 };
 
-// The run-wide counters and flags as they are when the program starts.
+// The battle, the best score and the volume as they are when the program
+// starts; the random generator is left unseeded, as the program leaves it
+// until its seed is chosen.
 void resetProgramState();
 
 }  // namespace testing_support
