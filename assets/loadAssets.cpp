@@ -63,7 +63,9 @@ void loadCatalogueImage(Actor& record, const char* name) {
 }
 
 void loadAssetGrids() {
-    for (int i = 0; i < assets::residentImageCount; ++i) loadEntry(*residentRecords[i], assets::imageCatalogue[i]);
+    // A picture already loaded has its grid, and keeps its picture.
+    for (int i = 0; i < assets::residentImageCount; ++i)
+        if (!residentRecords[i]->image) loadEntry(*residentRecords[i], assets::imageCatalogue[i]);
 }
 
 int32_t loadAssets() {

@@ -10,6 +10,7 @@
 #include "battle/setupMission.h"
 #include "battle/state.h"
 #include "graphics/images.h"
+#include "graphics/text.h"
 #include "input/touch.h"
 #include "platform/platform.h"
 #include "replay/replay.h"
@@ -23,15 +24,6 @@ namespace {
 
 bool checking = false;
 
-// The resident pictures' grids, read once from their headers: the rules
-// need the sizes of the actors' frames, not their pixels.
-void takeResidentGrids() {
-    static bool taken = false;
-    if (taken) return;
-    loadAssetGrids();
-    taken = true;
-}
-
 // Every game starts as the program does: the battle fresh, the best score
 // unknown, frames unpaced, the recording's seed drawn from.
 void startAsTheProgramDoes() {
@@ -39,7 +31,8 @@ void startAsTheProgramDoes() {
     forgetBestScore();
     missionFrameDelay = 0;
     seedRandom(battle.random, chooseGameSeed(0));
-    takeResidentGrids();
+    // The rules need the sizes of the actors' frames, not their pixels.
+    loadAssetGrids();
     takeVehicleAndCrosshairGrids();
     watchGameState(summariseGame);
     openTouchscreen();
@@ -64,9 +57,15 @@ CheckVerdict checkRecordedGame(const unsigned char* data, size_t size, const cha
         verdict.message = checkedPlaybackMessage();
         return verdict;
     }
+    // A program that has a screen and fonts open (a test's) keeps them for
+    // afterwards: the check itself has none.
     checking = true;
     const bool decoding = decodePictures;
+    SDL_Surface* const shown = screen;
+    TTF_Font* const fonts[] = {smallFont, largeFont};
     decodePictures = false;
+    screen = nullptr;
+    smallFont = largeFont = nullptr;
     startAsTheProgramDoes();
     const GameEnd end = playToTheEnd();
     const GameSummary summary = summariseGame(0);
@@ -79,6 +78,9 @@ CheckVerdict checkRecordedGame(const unsigned char* data, size_t size, const cha
     verdict.totalScore = summary.totalScore;
     verdict.bestTotal = earnedBestTotal();
     decodePictures = decoding;
+    screen = shown;
+    smallFont = fonts[0];
+    largeFont = fonts[1];
     checking = false;
     return verdict;
 }

@@ -5,9 +5,9 @@
 #include "battle/eventPoints.h"
 #include "battle/events.h"
 #include "battle/state.h"
+#include "battle/step.h"
 #include "graphics/text.h"
 #include "input/buttons.h"
-#include "shell/missionLoop.h"
 #include "support/events.h"
 #include "support/handed_presses.h"
 #include "support/mission_fixture.h"
@@ -72,8 +72,7 @@ TEST_F(Events, ArtilleryStrikeClearsTheFieldAndTheEnemiesComeBack) {
     for (const Actor& s : battle.blueSoldiers) ASSERT_EQ(s.active, 1);
     battle.artilleryReady = 1;
     battle.score = 0;
-    pressButton(buttonB);
-    ASSERT_TRUE(handleMissionEvents());
+    callArtillery();
     EXPECT_EQ(battle.artilleryReady, 0);
     EXPECT_EQ(activeRecords(battle.artilleryExplosions), 30);
     EXPECT_EQ(battle.artilleryExplosions[8].x, battle.scrollX + 30);
@@ -90,8 +89,7 @@ TEST_F(Events, ArtilleryStrikeClearsTheFieldAndTheEnemiesComeBack) {
 TEST_F(Events, BWhileNotReadyDoesNothing) {
     start(2);
     battle.artilleryReady = 0;
-    pressButton(buttonB);
-    handleMissionEvents();
+    callArtillery();
     EXPECT_EQ(activeRecords(battle.artilleryExplosions), 0);
 }
 

@@ -6,17 +6,14 @@
 #include "battle/enemies.h"
 #include "battle/events.h"
 #include "battle/state.h"
+#include "battle/step.h"
 #include "battle/rings.h"
 #include "battle/shooting.h"
 #include "input/buttons.h"
-#include "shell/missionLoop.h"
-#include "support/events.h"
 #include "support/mission_fixture.h"
 
 namespace {
 
-using testing_support::pressButton;
-using testing_support::releaseButton;
 
 class Shooting : public testing_support::MissionTest {
 protected:
@@ -71,15 +68,13 @@ TEST_F(Shooting, NeedsArmedShotAndLiveTarget) {
 TEST_F(Shooting, FirstPressOfAMissionHitsNothing) {
     Actor& soldier = soldierUnderShot(battle.blueSoldiers, 0);
     EXPECT_EQ(battle.shot.active, 0);
-    pressButton(buttonX);
-    handleMissionEvents();
+    pressFire();
     EXPECT_EQ(soldier.life, 1);
     EXPECT_EQ(soldier.action, actionWalking);
     EXPECT_EQ(battle.shot.active, 1);
     EXPECT_EQ(Mix_Playing(-1), 1) << "the shot is heard all the same";
-    releaseButton(buttonX);
-    pressButton(buttonX);
-    handleMissionEvents();
+    releaseFire();
+    pressFire();
     EXPECT_EQ(soldier.life, 0);
     EXPECT_EQ(soldier.action, actionDying);
 }
@@ -88,17 +83,14 @@ TEST_F(Shooting, HoldingXFiresOnce) {
     battle.shot.active = 1;
     Actor& soldier = soldierUnderShot(battle.greenSoldiers, 3);
     soldier.life = 5;
-    pressButton(buttonX);
-    pressButton(buttonX);  // no release between: the latch holds
-    handleMissionEvents();
+    pressFire();
+    pressFire();  // no release between: the latch holds
     EXPECT_EQ(soldier.life, 4);
-    releaseButton(buttonX);
-    pressButton(buttonX);
-    handleMissionEvents();
+    releaseFire();
+    pressFire();
     EXPECT_EQ(soldier.life, 3);
-    releaseButton(buttonX);
-    releaseButton(buttonX);  // a release with no press only clears the latch
-    handleMissionEvents();
+    releaseFire();
+    releaseFire();  // a release with no press only clears the latch
     EXPECT_EQ(battle.crosshair.fireLatch, 0);
 }
 

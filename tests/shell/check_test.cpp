@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <ostream>
@@ -13,6 +15,7 @@
 #include <string>
 
 #include "replay/file.h"
+#include "support/files.h"
 #include "support/recorded_games.h"
 
 namespace {
@@ -109,5 +112,55 @@ TEST_P(CheckAgreesWithTimedemo, InStatusWordsAndScores) {
 
 INSTANTIATE_TEST_SUITE_P(Recordings, CheckAgreesWithTimedemo, ::testing::ValuesIn(recordings()),
                          [](const ::testing::TestParamInfo<Recording>& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+namespace {
+
+int32_t storedBest(const fs::path& file) {
+    const Bytes bytes = testing_support::readFile(file.string());
+    if (bytes.size() != 4) return -1;
+    return static_cast<int32_t>(bytes[0] | bytes[1] << 8 | bytes[2] << 16 | static_cast<uint32_t>(bytes[3]) << 24);
+}
+
+int32_t bestTotalSaid(const std::string& out) {
+    std::smatch found;
+    if (!std::regex_search(out, found, std::regex(R"(, best total (-?\d+)\n)"))) return -1;
+    return std::stoi(found[1]);
+}
+
+class BestTotal : public testing_support::RecordedGameProgram, public ::testing::WithParamInterface<const char*> {
+protected:
+    // The test game played anew (not played back) by its scripted player,
+    // from an empty data folder, and recorded in the current format; what
+    // the best-score file holds after it.
+    int32_t playedAnew(const std::string& recording) const {
+        const std::string command = "cd '" + dir.string() + "' && env HTL_DATA_DIR='" +
+                                    testing_support::sourcePath("data") + "' XDG_DATA_HOME='" + dir.string() +
+                                    "/played' XDG_CONFIG_HOME='" + dir.string() +
+                                    "/config' SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " + HTL_EMULATOR + " '" +
+                                    HTL_RECORDER_BINARY + "' " + GetParam() + " '" + recording + "' >/dev/null";
+        EXPECT_EQ(std::system(command.c_str()), 0);
+        return storedBest(dir / "played" / "holdtheline" / "partida");
+    }
+};
+
+// The score a game earns is what the best-score file would have taken on a
+// device that had none: for the kept test game and for the same game played
+// again, as the desktop plays it.
+TEST_P(BestTotal, IsWhatTheBestScoreFileHoldsAfterTheGameIsPlayed) {
+    const std::string anew = (dir / "anew.htlgame").string();
+    const int32_t stored = playedAnew(anew);
+    ASSERT_GE(stored, 0) << "the played game saved its best";
+    const std::string kept = write("kept.htlgame", testGame(GetParam()));
+    for (const std::string& path : {kept, anew}) {
+        const ProgramRun checked = run("--check '" + path + "'", 60, noDisplay);
+        EXPECT_EQ(checked.status, 0) << checked.said;
+        EXPECT_EQ(bestTotalSaid(checked.out), stored) << path << ": " << checked.out;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(TestGames, BestTotal, ::testing::Values("mission1", "mission2", "mission3", "mission4"),
+                         [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 }  // namespace
