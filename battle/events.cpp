@@ -1,6 +1,5 @@
 #include "battle/events.h"
 
-#include "assets/loadAssets.h"
 #include "audio/sound.h"
 #include "audio/sounds.h"
 #include "battle/animation.h"

@@ -6,7 +6,7 @@
 #include "battle/setupMission.h"
 #include "battle/shooting.h"
 #include "graphics/images.h"
-#include "input/crosshair.h"
+#include "battle/crosshair.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-// The frame's controls as the machine gives them: its buttons and its mouse,
-// through the platform's input and whatever layer stands on it.
-#include "input/crosshair.h"
+#include "input/controls.h"
+
+#include "battle/crosshair.h"
 #include "platform/platform.h"
 
 namespace {

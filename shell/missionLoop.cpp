@@ -8,7 +8,7 @@
 #include "battle/step.h"
 #include "graphics/images.h"
 #include "input/buttons.h"
-#include "input/crosshair.h"
+#include "input/controls.h"
 #include "input/touch.h"
 #include "platform/platform.h"
 #include "shell/missionFrame.h"

@@ -10,7 +10,7 @@
 #include "battle/state.h"
 #include "battle/random.h"
 #include "battle/step.h"
-#include "input/crosshair.h"
+#include "input/controls.h"
 #include "support/mission_fixture.h"
 #include "support/pictures.h"
 

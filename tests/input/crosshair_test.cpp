@@ -6,7 +6,8 @@
 
 #include "battle/state.h"
 #include "battle/setupMission.h"
-#include "input/crosshair.h"
+#include "battle/crosshair.h"
+#include "input/controls.h"
 #include "platform/platform.h"
 #include "support/console.h"
 #include "support/screen_fixture.h"

@@ -7,7 +7,7 @@
 #include "battle/state.h"
 #include "battle/random.h"
 #include "battle/setupMission.h"
-#include "input/crosshair.h"
+#include "battle/crosshair.h"
 #include "shell/bestScore.h"
 #include "shell/missionLoop.h"
 #include "shell/screens.h"

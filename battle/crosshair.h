@@ -9,11 +9,7 @@
 // Once per mission frame: hands the crosshair's position to the shot, then
 // moves and animates the crosshair by the frame's controls.
 void updateCrosshair(const FrameControls& controls);
-// The same by the machine's own buttons and mouse (input/controls.cpp).
-void updateCrosshair();
 
-// The machine's buttons and mouse, through the platform's input.
-extern const FrameControls platformControls;
 
 // Moves by every held direction button, in a fixed order, each tested against
 // the bounds before it moves: a coordinate can pass its bound by one step.

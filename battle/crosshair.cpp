@@ -1,4 +1,4 @@
-#include "input/crosshair.h"
+#include "battle/crosshair.h"
 
 #include <array>
 
