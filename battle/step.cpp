@@ -121,6 +121,20 @@ void leaveRun() {
     battle.leaveMission = 1;
 }
 
+void bankMissionKills() { battle.totalScore = battle.totalScore + battle.score; }
+
+void moveToNextMission() {
+    battle.missionComplete = 0;
+    battle.stage = stageAfterResults(battle.stage);
+    battle.leaveMission = 0;
+}
+
+void endRun() {
+    battle.totalScore = 0;
+    battle.stage = Stage::mission1;
+    battle.leaveMission = 1;
+}
+
 void followCamera(const Actor& target, const TileMap& map, int32_t divisor) {
     // Signed division truncates toward zero: the camera rests once the
     // crosshair is less than `divisor` pixels from where it wants it.

@@ -54,6 +54,11 @@ void releaseFire();  // X let go
 void callArtillery();  // B: the strike, when it is ready
 void leaveRun();     // START, or a pause left
 
+// Where the run goes between missions, as the screens confirm it.
+void bankMissionKills();  // the won mission's kills join the total, as its results open
+void moveToNextMission();  // START on the results: 1 to 2, 2 to 3, 3 to 4, 4 back to 1
+void endRun();             // START on the game over: the total is gone, mission 1 is next
+
 // Eases scrollX toward keeping the target 128 pixels from the screen's left
 // edge, 1/divisor of the distance a frame, within the map.
 void followCamera(const Actor& target, const TileMap& map, int32_t divisor);

@@ -62,10 +62,8 @@ FrameSights sights{};
 void runMissionFrame(int mission) {
     const Outcome outcome = stepBattle(platformControls, screen ? &sights : nullptr);
     if (screen) drawMissionFrame(mission, sights);
-    if (outcome == Outcome::lastMissionWon) {
-        showGameOver();
-        battle.leaveMission = 1;
-    }
+    // Its START ends the run, and with it the mission loop.
+    if (outcome == Outcome::lastMissionWon) showGameOver();
     waitForFrame(missionPace, buildPacing, missionFrameDelay, sdlClock);
     flipScreen();
 }
@@ -108,7 +106,6 @@ void stepFrame() {
     }
     if (battle.stage == Stage::gameOver) {
         showGameOver();
-        battle.leaveMission = 1;
         return;
     }
     if (!isMission(battle.stage)) return;

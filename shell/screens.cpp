@@ -7,6 +7,7 @@
 #include "assets/loadAssets.h"
 #include "audio/music.h"
 #include "battle/state.h"
+#include "battle/step.h"
 #include "graphics/cachedText.h"
 #include "graphics/images.h"
 #include "graphics/text.h"
@@ -85,9 +86,7 @@ bool takeResultsConfirmations() {
     while (pollEvent(&event)) {
         if (event.type != SDL_JOYBUTTONDOWN || event.jbutton.button != buttonStart) continue;
         saveBestScore();
-        battle.missionComplete = 0;
-        battle.stage = stageAfterResults(battle.stage);
-        battle.leaveMission = 0;
+        moveToNextMission();
         confirmed = true;
     }
     return confirmed;
@@ -125,7 +124,7 @@ void showResults() {
     Actor background{};
     loadCatalogueImage(background, "briefingScreenImage");
     std::snprintf(scoreText, shell::numberTextSize, "%d", battle.score);
-    battle.totalScore = battle.totalScore + battle.score;
+    bankMissionKills();
     std::snprintf(totalText, shell::numberTextSize, "%d", battle.totalScore);
     loadBestScore();
     std::snprintf(bestText, shell::numberTextSize, "%d", bestScore);
@@ -173,9 +172,7 @@ void showGameOver() {
     stopMusic();
     takeButtonPresses(buttonStart, [] {
         saveBestScore();
-        battle.totalScore = 0;
-        battle.stage = Stage::mission1;
-        battle.leaveMission = 1;
+        endRun();
     });
     freeImage(background);
     setClickAreas(nullptr, 0);
