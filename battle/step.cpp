@@ -90,7 +90,11 @@ Outcome stepBattle(const FrameControls& controls, FrameSights* sights) {
     const int mission = missionNumber(battle.stage);
     const MissionRules& rules = missionRules[static_cast<size_t>(mission - 1)];
     if (rules.timed) tickCountdown();
-    if (sights) *sights = {battle.scrollX, battle.scrollY, 0, {}};
+    if (sights) {
+        sights->cameraX = battle.scrollX;
+        sights->cameraY = battle.scrollY;
+        sights->count = 0;
+    }
     updateCrosshair(controls);
     updateEnemiesInRowOrder(mission, sights);
     updateRings();
