@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <type_traits>
 
@@ -82,6 +83,10 @@ struct BattleState {
 static_assert(std::has_unique_object_representations_v<BattleState>,
               "the battle's state must have no padding: its bytes are its checkpoint");
 static_assert(std::is_trivially_copyable_v<BattleState>);
+// And the same bytes on every build, 32 bits or 64, the browser's too, so
+// that a checkpoint taken on one is the checkpoint of another.
+static_assert(offsetof(Actor, rows) == 8 && sizeof(Actor) == 240, "an actor's numbers lie alike on every build");
+static_assert(sizeof(BattleState) == 53728, "the battle's state lies alike on every build");
 
 // The one battle the game plays; the screens and the rules share it.
 extern BattleState battle;

@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 // Five slots of frame numbers per action, seven actions; a list ends at -1.
@@ -14,8 +15,15 @@ constexpr int animationSlots = actionCount * slotsPerAction;
 
 struct Actor {
     // The sprite-sheet part: what loadSheet fills. An actor made from a
-    // template copies these five and shares the template's image.
+    // template copies its grid, the four numbers after the picture.
     SDL_Surface* image;
+#if UINTPTR_MAX == UINT32_MAX
+    // The picture's address takes eight bytes on every build, so that an
+    // actor's numbers lie at the same places everywhere: the battle's state
+    // is summed up byte for byte, and a game recorded on one build must add
+    // up the same on another.
+    uint32_t imageHigh;
+#endif
     int32_t rows;
     int32_t columns;
     int32_t frameWidth;

@@ -24,5 +24,14 @@ for recording in tests/data/*.htlgame; do
         grep -v '^error: XDG_RUNTIME_DIR' "$scratch/said" >&2 || true
         failed=1
     fi
+    # And by the rules alone, with no display at all.
+    if env -u DISPLAY HTL_DATA_DIR=data XDG_DATA_HOME="$scratch/data" XDG_CONFIG_HOME="$scratch/config" \
+        "$qemu" -L / "$game" --check "$recording" 2>"$scratch/said"; then
+        echo "on $arch: $recording ends as recorded by the rules alone"
+    else
+        echo "on $arch: $recording does NOT end as recorded by the rules alone" >&2
+        cat "$scratch/said" >&2
+        failed=1
+    fi
 done
 exit "$failed"
