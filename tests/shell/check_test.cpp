@@ -65,7 +65,7 @@ Recording bytesOf(const char* name, std::function<Bytes()> make) {
 
 std::vector<Recording> recordings() {
     std::vector<Recording> all;
-    for (const char* game : {"mission1", "mission2", "mission3", "mission4"})
+    for (const char* game : {"mission1", "mission2", "mission3", "mission4", "mission2-format2", "mission4-format2"})
         all.push_back(bytesOf(game, [game] { return testGame(game); }));
     all.push_back(bytesOf("MovedPointer", [] { return rewritten(testGame("mission1"), testing_support::MoveThePointer{}); }));
     all.push_back(bytesOf("FlippedCheckpoint", [] {
@@ -110,8 +110,16 @@ TEST_P(CheckAgreesWithTimedemo, InStatusWordsAndScores) {
     EXPECT_EQ(alone.totalScore, timed.totalScore);
 }
 
+// Test names take letters, digits and underscores.
+std::string testName(const char* name) {
+    std::string said(name);
+    for (char& c : said)
+        if (c == '-') c = '_';
+    return said;
+}
+
 INSTANTIATE_TEST_SUITE_P(Recordings, CheckAgreesWithTimedemo, ::testing::ValuesIn(recordings()),
-                         [](const ::testing::TestParamInfo<Recording>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<Recording>& info) { return testName(info.param.name); });
 
 }  // namespace
 

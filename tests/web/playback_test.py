@@ -40,7 +40,9 @@ import frames  # noqa: E402
 # The game's font and music, for the desktop game.
 DATA_FOLDER = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "data")
 
-TEST_GAMES = ["mission1.htlgame", "mission2.htlgame", "mission3.htlgame", "mission4.htlgame"]
+# The first four are of the recording's first format, the -format2 ones of its current one.
+TEST_GAMES = ["mission1.htlgame", "mission2.htlgame", "mission3.htlgame", "mission4.htlgame",
+              "mission2-format2.htlgame", "mission4-format2.htlgame"]
 DAMAGED = "mission1-damaged.htlgame"
 OTHER_SEED = "mission1-other-seed.htlgame"
 MISSING = "missing.htlgame"
