@@ -120,9 +120,10 @@ void callArtillery() {
     battle.artilleryReady = 0;
 }
 
-void leaveRun() {
+Outcome leaveRun() {
     battle.stage = Stage::mission1;
     battle.leaveMission = 1;
+    return Outcome::left;
 }
 
 void bankMissionKills() { battle.totalScore = battle.totalScore + battle.score; }

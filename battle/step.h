@@ -15,7 +15,7 @@ enum class Outcome {
     missionWon,  // the results are due
     lastMissionWon,  // the kills met the last mission's target: the run ends
     lost,        // the base was overrun: the game-over screen is due
-    left,        // START left the run
+    left,        // START left the run (a press, not a frame)
 };
 
 // The frame's controls, asked for when the crosshair moves: the moment the
@@ -52,7 +52,7 @@ Outcome stepBattle(const FrameControls& controls, FrameSights* sights);
 void pressFire();    // X: fires once per press
 void releaseFire();  // X let go
 void callArtillery();  // B: the strike, when it is ready
-void leaveRun();     // START, or a pause left
+Outcome leaveRun();  // START, or a pause left: Outcome::left
 
 // Where the run goes between missions, as the screens confirm it.
 void bankMissionKills();  // the won mission's kills join the total, as its results open
