@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 #include "assets/loadAssets.h"
@@ -13,6 +14,8 @@
 #include "graphics/battlefield.h"
 #include "graphics/text.h"
 #include "graphics/tileMap.h"
+#include "battle/step.h"
+#include "input/controls.h"
 #include "shell/hud.h"
 #include "shell/missionLoop.h"
 #include "shell/screens.h"
@@ -113,6 +116,55 @@ TEST_F(FrameDrawing, StatusLineWithoutAFontShowsTheBarAndNoText) {
                 << "(" << x << ", " << y << ")";
     frames(1);
     expectTextAt(smallFont, 150, 5, "TIME:");
+}
+
+// Drawing reads the state and changes nothing of it: a mission played
+// frame by frame with its pictures drawn ends, byte for byte, where the same
+// mission stepped by the rules alone ends.
+class DrawnOrNot : public testing_support::MissionTest {
+protected:
+    // The shot put on the first soldier on the field.
+    void aimAtASoldier() {
+        for (const Actor& soldier : battle.blueSoldiers)
+            if (soldier.active == 1 && soldier.action == 1) {
+                battle.shot.x = soldier.x;
+                battle.shot.y = soldier.y;
+                return;
+            }
+    }
+
+    BattleState play(bool drawn) {
+        testing_support::resetProgramState();
+        seedRandom(battle.random, 11);
+        start(2);
+        for (int frame = 0; frame < 900; ++frame) {
+            if (frame % 40 == 0) {
+                aimAtASoldier();
+                pressFire();
+            }
+            if (frame % 40 == 20) releaseFire();
+            if (frame == 450) {
+                battle.artilleryReady = 1;
+                callArtillery();
+            }
+            if (drawn)
+                stepFrame();
+            else
+                stepBattle(platformControls, nullptr);
+        }
+        return battle;
+    }
+};
+
+TEST_F(DrawnOrNot, AFrameSteppedWithoutDrawingEndsAsADrawnOne) {
+    const BattleState drawn = play(true);
+    ASSERT_GT(drawn.score, 0) << "shots hit, so corpses and wrecks were drawn";
+    ASSERT_EQ(drawn.missionComplete, 0);
+    ASSERT_EQ(drawn.stage, Stage::mission2);
+    const BattleState stepped = play(false);
+    EXPECT_EQ(std::memcmp(&drawn, &stepped, sizeof drawn), 0);
+    EXPECT_EQ(stepped.score, drawn.score);
+    EXPECT_EQ(stepped.crosshairDelay, drawn.crosshairDelay);
 }
 
 }  // namespace
