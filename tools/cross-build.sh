@@ -65,7 +65,7 @@ fi
 if [ "$kind" = desktop ]; then
     # The fuzz targets are the build machine's clang's, not a cross build's.
     cmake -S . -B "build-$arch-desktop" -DCMAKE_TOOLCHAIN_FILE="cmake/toolchain-$arch.cmake" \
-        -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHTL_FUZZ=OFF
+        -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHTL_FUZZ=OFF -DHTL_BOARD=OFF
     cmake --build "build-$arch-desktop" -j"$(nproc)" --target holdtheline
     echo "cross-build: $triplet desktop game in build-$arch-desktop/holdtheline"
     exit

@@ -9,6 +9,8 @@ packages=(
     build-essential cmake pkg-config
     libsdl1.2-compat-dev libsdl-image1.2-dev libsdl-mixer1.2-dev libsdl-ttf2.0-dev
     libgtest-dev libbenchmark-dev
+    # the board of best scores: its HTTP server, JSON, store and digests
+    libcpp-httplib-dev nlohmann-json3-dev libsqlite3-dev libssl-dev
     # the picture generator compresses its PNGs (SDL_image brings it too)
     zlib1g-dev
     # the desktop install's checks: menu entry, AppStream data, a real X

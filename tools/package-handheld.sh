@@ -31,7 +31,7 @@ sysroot=$(realpath "$build/sysroot")
 lib=$sysroot/usr/lib/$machine-linux-gnu
 
 cmake -S . -B "$build/game" -DCMAKE_TOOLCHAIN_FILE=cmake/toolchain-arm64-bullseye.cmake -DHTL_SYSROOT="$sysroot" \
-    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHTL_TESTS=OFF >/dev/null
+    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHTL_TESTS=OFF -DHTL_BOARD=OFF >/dev/null
 cmake --build "$build/game" -j"$(nproc)" --target holdtheline web_reference_frames
 
 scratch=$(mktemp -d)

@@ -15,6 +15,7 @@ cmake --install "$build" --prefix "$prefix" >/dev/null
 
 expected=(
     bin/holdtheline
+    bin/holdtheline-board
     share/holdtheline/comic.ttf
     share/holdtheline/comic.ttf.LICENSE.txt
     share/holdtheline/music/pista2.ogg
