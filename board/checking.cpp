@@ -79,9 +79,14 @@ std::vector<char*> checkerEnvironment() {
     sigset_t none;
     sigemptyset(&none);
     sigprocmask(SIG_SETMASK, &none, nullptr);
-    const rlimit cpu{checkCpuSeconds, checkCpuSeconds}, memory{checkMemoryBytes, checkMemoryBytes};
+    const rlimit cpu{checkCpuSeconds, checkCpuSeconds};
     setrlimit(RLIMIT_CPU, &cpu);
+#ifndef HTL_SANITIZED
+    // AddressSanitizer maps terabytes of shadow: a sanitized build's checker
+    // goes without the memory limit.
+    const rlimit memory{checkMemoryBytes, checkMemoryBytes};
     setrlimit(RLIMIT_AS, &memory);
+#endif
     dup2(input, STDIN_FILENO);
     dup2(output, STDOUT_FILENO);
     char self[] = "/proc/self/exe", mode[] = "check-one";

@@ -65,10 +65,10 @@ int hide(const std::string& database, long long id) {
     return 0;
 }
 
-int checkOnly(const std::string& database, int workers, const sigset_t& signals) {
+int checkOnly(const std::string& database, int workers, int64_t leaseSeconds, const sigset_t& signals) {
     if (!openOnce(database)) return 1;
     Workers checking;
-    startWorkers(checking, workers > 0 ? workers : 1, database, checkLeaseSeconds);
+    startWorkers(checking, workers > 0 ? workers : 1, database, leaseSeconds);
     std::printf("holdtheline-board: checking the games sent to %s\n", database.c_str());
     std::fflush(stdout);
     waitForTheEnd(signals);
@@ -88,7 +88,7 @@ int serve(const Options& options, const std::string& database, const sigset_t& s
         return 1;
     }
     Workers checking;
-    startWorkers(checking, options.workers, database, checkLeaseSeconds);
+    startWorkers(checking, options.workers, database, options.leaseSeconds);
     std::printf("holdtheline-board: listening on http://%s:%d/\n", options.host.c_str(), port);
     std::fflush(stdout);
     std::thread ending([&] {
@@ -119,6 +119,6 @@ int main(int argc, char** argv) {
     if (options.command == Command::hide) return hide(database, options.hidden);
     const sigset_t signals = endingSignals();
     pthread_sigmask(SIG_BLOCK, &signals, nullptr);
-    if (options.command == Command::checkOnly) return checkOnly(database, options.workers, signals);
+    if (options.command == Command::checkOnly) return checkOnly(database, options.workers, options.leaseSeconds, signals);
     return serve(options, database, signals);
 }

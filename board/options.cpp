@@ -10,7 +10,8 @@ namespace board {
 
 const char* const boardUsage =
     "usage: holdtheline-board [--listen ADDRESS:PORT] [--database PATH] [--workers N] [--allow-origin ORIGIN]\n"
-    "       holdtheline-board check-only [--database PATH] [--workers N]\n"
+    "                         [--lease-seconds S]\n"
+    "       holdtheline-board check-only [--database PATH] [--workers N] [--lease-seconds S]\n"
     "       holdtheline-board hide ID [--database PATH]\n"
     "The board of best scores: every game sent is checked by playing it back\n"
     "(docs/board.md). It listens on 127.0.0.1:8080 and keeps the board in\n"
@@ -67,6 +68,9 @@ bool readOptions(int argc, char** argv, Options& options) {
         } else if (option == "--workers" && options.command != Command::hide) {
             if (!wholeNumber(value, 0, 64, number)) return complain("--workers takes 0 to 64, not ", value);
             options.workers = static_cast<int>(number);
+        } else if (option == "--lease-seconds" && options.command != Command::hide) {
+            if (!wholeNumber(value, 1, 86400, options.leaseSeconds))
+                return complain("--lease-seconds takes 1 to 86400, not ", value);
         } else if (option == "--allow-origin" && options.command == Command::serve) {
             options.allowedOrigin = value;
         } else {

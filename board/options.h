@@ -13,6 +13,7 @@ struct Options {
     int port = 8080;
     std::string database;  // empty: $XDG_DATA_HOME/holdtheline/board.sqlite
     int workers = 1;
+    long long leaseSeconds = 60;  // a silent worker's game is checked again after this
     std::string allowedOrigin;
     long long hidden = 0;  // hide: the entry taken off
 };

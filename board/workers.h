@@ -10,9 +10,6 @@
 
 namespace board {
 
-// A check left unfinished this long ago (its worker gone) is taken again.
-constexpr int64_t checkLeaseSeconds = 60;
-
 struct Workers {
     std::atomic<bool> stopping{false};
     std::vector<std::thread> threads;
