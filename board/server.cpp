@@ -29,7 +29,7 @@ constexpr int defaultPage = 20;
 // Each of the server's threads keeps its own connection.
 Store& storeFor(const std::string& database) {
     thread_local Store store;
-    if (!store.db) {
+    if (!storeOpen(store)) {
         std::string error;
         if (!openStore(store, database, error)) throw StoreUnavailable(error);
     }

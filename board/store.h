@@ -1,5 +1,6 @@
 // The board's store: the games sent, their checks and the start tokens, in
-// SQLite. Every query is parameterised; no sender's address is kept.
+// SQLite (a file, the embedded default) or PostgreSQL (a server that many
+// machines share). Every query is parameterised; no sender's address is kept.
 #pragma once
 
 #include <cstdint>
@@ -19,14 +20,20 @@ struct StoreUnavailable : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+struct PostgresConnection;
+
+// One connection to the store, of one thread: SQLite's or PostgreSQL's.
 struct Store {
     sqlite3* db = nullptr;
+    PostgresConnection* pg = nullptr;
 };
 
-// Opens (or makes) the database at `path` and applies the migrations it
-// has not had yet. False, with the reason, when it cannot.
-bool openStore(Store& store, const std::string& path, std::string& error);
+// Opens (or makes) the store at `where`, a file's path or a postgresql://
+// address, and applies the migrations it has not had yet. False, with the
+// reason, when it cannot.
+bool openStore(Store& store, const std::string& where, std::string& error);
 void closeStore(Store& store);
+bool storeOpen(const Store& store);
 
 // A game as the board tells of it.
 struct GameRow {

@@ -36,7 +36,7 @@ bool checkOneGame(Store& store, int64_t leaseSeconds) {
 void checkGames(const std::string& database, int64_t leaseSeconds, const std::atomic<bool>& stopping) {
     Store store;
     while (!stopping) {
-        if (!store.db) {
+        if (!storeOpen(store)) {
             std::string error;
             if (!openStore(store, database, error)) {
                 std::fprintf(stderr, "holdtheline-board: a worker cannot open %s: %s\n", database.c_str(),

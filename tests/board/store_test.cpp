@@ -1,6 +1,7 @@
-// The board's store on SQLite: its migrations, the same recording taken
-// once, the queue and its leases, entries entered once and ranked by score
-// with ties to the earlier, start tokens spent once.
+// The board's store, on SQLite and on a real PostgreSQL server: its
+// migrations, the same recording taken once, the queue and its leases,
+// entries entered once and ranked by score with ties to the earlier, start
+// tokens spent once.
 #include <sqlite3.h>
 #include <unistd.h>
 
@@ -10,6 +11,7 @@
 #include <string>
 
 #include "board/store.h"
+#include "postgres_server.h"
 
 namespace {
 
@@ -17,18 +19,25 @@ namespace fs = std::filesystem;
 using board::Bytes;
 using board::Store;
 
-class BoardStore : public ::testing::Test {
+// The store on SQLite, or on PostgreSQL (a fresh database each time).
+class BoardStore : public ::testing::TestWithParam<const char*> {
 protected:
     void SetUp() override {
         dir = fs::temp_directory_path() / ("holdtheline-board-store-" + std::to_string(::getpid()));
         fs::remove_all(dir);
         fs::create_directories(dir);
-        path = (dir / "board.sqlite").string();
+        if (std::string(GetParam()) == "PostgreSQL") {
+            ASSERT_TRUE(testing_support::startPostgres());
+            path = testing_support::freshPostgresDatabase();
+        } else {
+            path = (dir / "board.sqlite").string();
+        }
         std::string error;
         ASSERT_TRUE(board::openStore(store, path, error)) << error;
     }
     void TearDown() override {
         board::closeStore(store);
+        testing_support::removePostgres();
         fs::remove_all(dir);
     }
 
@@ -47,21 +56,22 @@ protected:
     Store store;
 };
 
-TEST_F(BoardStore, MigrationsAreAppliedOnceAndTheBoardKept) {
+TEST_P(BoardStore, MigrationsAreAppliedOnceAndTheBoardKept) {
     const int64_t id = send("Ana");
     board::closeStore(store);
     std::string error;
     ASSERT_TRUE(board::openStore(store, path, error)) << error;
+    ASSERT_TRUE(board::findGame(store, id));
+    EXPECT_EQ(board::findGame(store, id)->name, "Ana");
+    if (!store.db) return;
     sqlite3_stmt* version = nullptr;
     ASSERT_EQ(sqlite3_prepare_v2(store.db, "PRAGMA user_version", -1, &version, nullptr), SQLITE_OK);
     ASSERT_EQ(sqlite3_step(version), SQLITE_ROW);
     EXPECT_EQ(sqlite3_column_int(version, 0), 1);
     sqlite3_finalize(version);
-    ASSERT_TRUE(board::findGame(store, id));
-    EXPECT_EQ(board::findGame(store, id)->name, "Ana");
 }
 
-TEST_F(BoardStore, TheSameRecordingSentTwiceIsOneEntry) {
+TEST_P(BoardStore, TheSameRecordingSentTwiceIsOneEntry) {
     const board::Taken first = board::addGame(store, "Ana", Bytes{1, 2, 3}, "d", 1000, std::nullopt);
     const board::Taken again = board::addGame(store, "Bo", Bytes{1, 2, 3}, "d", 1001, std::nullopt);
     EXPECT_TRUE(first.fresh);
@@ -71,7 +81,7 @@ TEST_F(BoardStore, TheSameRecordingSentTwiceIsOneEntry) {
     EXPECT_EQ(*board::findRecording(store, first.id), (Bytes{1, 2, 3}));
 }
 
-TEST_F(BoardStore, WorkersTakeTheOldestAndAGameLeftByAGoneWorkerAgain) {
+TEST_P(BoardStore, WorkersTakeTheOldestAndAGameLeftByAGoneWorkerAgain) {
     const int64_t first = send("first"), second = send("second");
     const auto taken = board::claimGame(store, 2000, 60);
     ASSERT_TRUE(taken);
@@ -90,7 +100,7 @@ TEST_F(BoardStore, WorkersTakeTheOldestAndAGameLeftByAGoneWorkerAgain) {
     EXPECT_EQ(board::findGame(store, first)->score, 50);
 }
 
-TEST_F(BoardStore, TheBoardRanksByScoreTiesToTheEarlierAndLeavesHiddenOnesOut) {
+TEST_P(BoardStore, TheBoardRanksByScoreTiesToTheEarlierAndLeavesHiddenOnesOut) {
     const int64_t a = send("a"), b = send("b"), c = send("c"), d = send("d");
     check(a, 10);
     check(b, 30);
@@ -113,20 +123,33 @@ TEST_F(BoardStore, TheBoardRanksByScoreTiesToTheEarlierAndLeavesHiddenOnesOut) {
     EXPECT_EQ(board::findGame(store, d)->rank, 0) << "a hidden entry has no rank";
 }
 
-TEST_F(BoardStore, AStartTokenIsSpentOnce) {
+TEST_P(BoardStore, AStartTokenIsSpentOnce) {
     board::addStart(store, "token", 1234);
     EXPECT_EQ(board::spendStart(store, "token"), std::optional<int64_t>(1234));
     EXPECT_FALSE(board::spendStart(store, "token"));
     EXPECT_FALSE(board::spendStart(store, "never issued"));
 }
 
-TEST_F(BoardStore, AFolderInPlaceOfTheDatabaseIsRefusedWithAReason) {
+TEST(BoardStoreFile, AFolderInPlaceOfTheDatabaseIsRefusedWithAReason) {
+    const fs::path dir = fs::temp_directory_path() / ("holdtheline-board-folder-" + std::to_string(::getpid()));
+    fs::create_directories(dir / "folder.sqlite");
     Store other;
     std::string error;
-    fs::create_directories(dir / "folder.sqlite");
     EXPECT_FALSE(board::openStore(other, (dir / "folder.sqlite").string(), error));
     EXPECT_NE(error, "");
-    EXPECT_EQ(other.db, nullptr);
+    EXPECT_FALSE(board::storeOpen(other));
+    fs::remove_all(dir);
 }
+
+TEST(BoardStoreServer, AServerThatDoesNotAnswerIsRefusedWithAReason) {
+    Store other;
+    std::string error;
+    EXPECT_FALSE(board::openStore(other, "postgresql://board@/none?host=/nonexistent&port=1", error));
+    EXPECT_NE(error, "");
+    EXPECT_FALSE(board::storeOpen(other));
+}
+
+INSTANTIATE_TEST_SUITE_P(Databases, BoardStore, ::testing::Values("SQLite", "PostgreSQL"),
+                         [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 }  // namespace
