@@ -13,8 +13,12 @@ namespace testing_support {
 
 namespace {
 
+// The folder's SQLite board unless the arguments name a database.
 std::vector<std::string> commandLine(const std::filesystem::path& folder, std::vector<std::string> arguments) {
+    bool named = false;
+    for (const std::string& argument : arguments) named = named || argument == "--database";
     arguments.insert(arguments.begin(), HTL_BOARD_BINARY);
+    if (named) return arguments;
     arguments.push_back("--database");
     arguments.push_back((folder / "board.sqlite").string());
     return arguments;

@@ -15,8 +15,9 @@ namespace testing_support {
 
 class BoardProgram {
 public:
-    // Starts `holdtheline-board ARGUMENTS --listen 127.0.0.1:0 --database
-    // FOLDER/board.sqlite` and waits for the port it says it listens on.
+    // Starts `holdtheline-board ARGUMENTS --listen 127.0.0.1:0` (and
+    // `--database FOLDER/board.sqlite` unless the arguments name one) and
+    // waits for the port it says it listens on.
     BoardProgram(const std::filesystem::path& folder, const std::vector<std::string>& arguments);
     ~BoardProgram();
     BoardProgram(const BoardProgram&) = delete;
