@@ -26,9 +26,16 @@ constexpr size_t gamesPerMinute = 30;
 constexpr int longestPage = 100;
 constexpr int defaultPage = 20;
 
-// Each of the server's threads keeps its own connection.
+// Each of the server's threads keeps its own connection, closed as the
+// thread ends.
+struct ThreadStore {
+    Store store;
+    ~ThreadStore() { closeStore(store); }
+};
+
 Store& storeFor(const std::string& database) {
-    thread_local Store store;
+    thread_local ThreadStore kept;
+    Store& store = kept.store;
     if (!storeOpen(store)) {
         std::string error;
         if (!openStore(store, database, error)) throw StoreUnavailable(error);
