@@ -10,6 +10,7 @@
 
 #include "board/checking.h"
 #include "board/options.h"
+#include "board/page.h"
 #include "board/server.h"
 #include "board/store.h"
 #include "board/workers.h"
@@ -81,6 +82,10 @@ int serve(const Options& options, const std::string& database, const sigset_t& s
     const ServerSettings settings{database, options.allowedOrigin};
     httplib::Server server;
     serveBoard(server, settings);
+    if (std::string error; !options.page.empty() && !servePage(server, options.page, error)) {
+        std::fprintf(stderr, "holdtheline-board: cannot serve the page: %s\n", error.c_str());
+        return 1;
+    }
     const int port = options.port == 0 ? server.bind_to_any_port(options.host)
                                        : (server.bind_to_port(options.host, options.port) ? options.port : -1);
     if (port < 0) {

@@ -15,6 +15,7 @@ struct Options {
     int workers = 1;
     long long leaseSeconds = 60;  // a silent worker's game is checked again after this
     std::string allowedOrigin;
+    std::string page;  // the web page's folder, served beside the board
     long long hidden = 0;  // hide: the entry taken off
 };
 

@@ -10,7 +10,7 @@ packages=(
     libsdl1.2-compat-dev libsdl-image1.2-dev libsdl-mixer1.2-dev libsdl-ttf2.0-dev
     libgtest-dev libbenchmark-dev
     # the board of best scores: its HTTP server, JSON, store and digests
-    libcpp-httplib-dev nlohmann-json3-dev libsqlite3-dev libssl-dev libpqxx-dev
+    libcpp-httplib-dev nlohmann-json3-dev libsqlite3-dev libssl-dev libpqxx-dev libbrotli-dev
     # the board's tests start a PostgreSQL server of their own
     postgresql
     # the picture generator compresses its PNGs (SDL_image brings it too)
