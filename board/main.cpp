@@ -79,7 +79,7 @@ int checkOnly(const std::string& database, int workers, int64_t leaseSeconds, co
 
 int serve(const Options& options, const std::string& database, const sigset_t& signals) {
     if (!openOnce(database)) return 1;
-    const ServerSettings settings{database, options.allowedOrigin};
+    const ServerSettings settings{database, options.allowedOrigin, static_cast<size_t>(options.gamesPerMinute)};
     httplib::Server server;
     serveBoard(server, settings);
     if (std::string error; !options.page.empty() && !servePage(server, options.page, error)) {

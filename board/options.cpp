@@ -10,7 +10,7 @@ namespace board {
 
 const char* const boardUsage =
     "usage: holdtheline-board [--listen ADDRESS:PORT] [--database PATH] [--workers N] [--allow-origin ORIGIN]\n"
-    "                         [--page DIR] [--lease-seconds S]\n"
+    "                         [--page DIR] [--lease-seconds S] [--games-per-minute N]\n"
     "       holdtheline-board check-only [--database PATH] [--workers N] [--lease-seconds S]\n"
     "       holdtheline-board hide ID [--database PATH]\n"
     "The board of best scores: every game sent is checked by playing it back\n"
@@ -71,6 +71,9 @@ bool readOptions(int argc, char** argv, Options& options) {
         } else if (option == "--lease-seconds" && options.command != Command::hide) {
             if (!wholeNumber(value, 1, 86400, options.leaseSeconds))
                 return complain("--lease-seconds takes 1 to 86400, not ", value);
+        } else if (option == "--games-per-minute" && options.command == Command::serve) {
+            if (!wholeNumber(value, 1, 1000000, options.gamesPerMinute))
+                return complain("--games-per-minute takes 1 to 1000000, not ", value);
         } else if (option == "--page" && options.command == Command::serve) {
             options.page = value;
         } else if (option == "--allow-origin" && options.command == Command::serve) {

@@ -16,6 +16,7 @@ struct Options {
     long long leaseSeconds = 60;  // a silent worker's game is checked again after this
     std::string allowedOrigin;
     std::string page;  // the web page's folder, served beside the board
+    long long gamesPerMinute = 30;  // from one address
     long long hidden = 0;  // hide: the entry taken off
 };
 

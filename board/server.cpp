@@ -22,7 +22,6 @@ namespace {
 using nlohmann::json;
 
 constexpr size_t largestRecording = 256 * 1024;
-constexpr size_t gamesPerMinute = 30;
 constexpr int longestPage = 100;
 constexpr int defaultPage = 20;
 
@@ -88,10 +87,10 @@ std::string sha256(const std::string& bytes) {
     return text;
 }
 
-// At most 30 games a minute from one address, counted in memory only.
+// At most so many games a minute from one address, counted in memory only.
 class SendingLimit {
 public:
-    bool allows(const std::string& address) {
+    bool allows(const std::string& address, size_t gamesPerMinute) {
         const auto now = std::chrono::steady_clock::now();
         std::lock_guard<std::mutex> lock(mutex);
         std::deque<std::chrono::steady_clock::time_point>& sent = recent[address];
@@ -122,8 +121,9 @@ void sendGame(const ServerSettings& settings, SendingLimit& limit, const httplib
     if (const std::string problem = nameProblem(name); !problem.empty()) return refuse(response, 400, problem);
     if (request.body.empty()) return refuse(response, 400, "the body is not a recorded game: it is empty");
     if (request.body.size() > largestRecording) return refuse(response, 413, "a recorded game is at most 256 KB");
-    if (!limit.allows(request.remote_addr))
-        return refuse(response, 429, "at most 30 games a minute may be sent from one address");
+    if (!limit.allows(request.remote_addr, settings.gamesPerMinute))
+        return refuse(response, 429,
+                      "at most " + std::to_string(settings.gamesPerMinute) + " games a minute may be sent from one address");
     Store& store = storeFor(settings.database);
     std::optional<int64_t> startIssuedAt;
     if (request.has_param("start")) startIssuedAt = spendStart(store, request.get_param_value("start"));

@@ -13,6 +13,7 @@ namespace board {
 struct ServerSettings {
     std::string database;
     std::string allowedOrigin;  // empty: no other origin may call
+    size_t gamesPerMinute;      // from one address
 };
 
 // Sets up every route of the API on `server`.
