@@ -35,7 +35,7 @@ SENDERS = 8
 NEW_GAMES_A_SECOND = 2
 READERS = 8
 READS_A_SECOND = 25
-MOST_GAMES_A_SENDER = 5000
+MOST_GAMES_A_SENDER = 25000
 DRAIN_SECONDS = 120
 BATCH_COPIES = 8
 GAMES = ["mission1", "mission2", "mission3", "mission4", "mission2-format2", "mission4-format2"]
@@ -157,6 +157,7 @@ def run(binary, games, workers, seconds):
             thread.start()
         for thread in threads:
             thread.join()
+        sending = min(time.monotonic(), until) - began
         entered, refused, waiting, _ = drained(port, set(sent))
         rows = board_rows(port)
         speed, batch_checked = checking_speed(port, games, random.Random(workers))
@@ -164,10 +165,10 @@ def run(binary, games, workers, seconds):
         p50 = statistics.median(latencies) * 1000
         p99 = latencies[int(len(latencies) * 0.99)] * 1000
         lost = len(waiting) > 0 or rows != entered or failures or not batch_checked
-        print("%d worker%s: %d games taken in %d s (%.0f a second, %d of them new); GET /board %d times "
+        print("%d worker%s: %d games taken in %.0f s (%.0f a second, %d of them new); GET /board %d times "
               "(%.0f a second), p50 %.1f ms, p99 %.1f ms; %d entered, %d refused, %d not checked, the board's rows "
               "%s the entered games%s; with the queue full, %.0f frames checked a second"
-              % (workers, "" if workers == 1 else "s", len(sent), seconds, len(sent) / seconds, len(set(sent)),
+              % (workers, "" if workers == 1 else "s", len(sent), sending, len(sent) / sending, len(set(sent)),
                  len(latencies), len(latencies) / seconds, p50, p99, len(entered), len(refused), len(waiting),
                  "are" if rows == entered else "are NOT", "; %d reads failed" % len(failures) if failures else "",
                  speed))
