@@ -2,7 +2,6 @@
 
 #include <brotli/encode.h>
 #include <httplib.h>
-#include <openssl/evp.h>
 #include <zlib.h>
 
 #include <filesystem>
@@ -10,6 +9,8 @@
 #include <map>
 #include <memory>
 #include <sstream>
+
+#include "board/digest.h"
 
 namespace board {
 
@@ -75,15 +76,8 @@ std::string brotliOf(const std::string& plain) {
     return out;
 }
 
-std::string etagOf(const std::string& bytes) {
-    unsigned char digest[EVP_MAX_MD_SIZE];
-    unsigned int length = 0;
-    EVP_Digest(bytes.data(), bytes.size(), digest, &length, EVP_sha256(), nullptr);
-    static constexpr char hex[] = "0123456789abcdef";
-    std::string tag = "\"";
-    for (unsigned int i = 0; i < 16 && i < length; ++i) tag += {hex[digest[i] >> 4], hex[digest[i] & 15]};
-    return tag + "\"";
-}
+// Half the file's digest is plenty to tell its versions apart.
+std::string etagOf(const std::string& bytes) { return "\"" + sha256Hex(bytes).substr(0, 32) + "\""; }
 
 PageFile readPageFile(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);

@@ -1,7 +1,6 @@
 #include "board/server.h"
 
 #include <httplib.h>
-#include <openssl/evp.h>
 
 #include <chrono>
 #include <cstdio>
@@ -11,6 +10,7 @@
 #include <mutex>
 #include <nlohmann/json.hpp>
 
+#include "board/digest.h"
 #include "board/names.h"
 #include "board/store.h"
 #include "board/tokens.h"
@@ -77,16 +77,6 @@ json entryJson(const GameRow& game) {
                 {"frames", game.frames}, {"live", game.live}, {"date", isoDate(game.receivedAt)}};
 }
 
-std::string sha256(const std::string& bytes) {
-    unsigned char digest[EVP_MAX_MD_SIZE];
-    unsigned int length = 0;
-    EVP_Digest(bytes.data(), bytes.size(), digest, &length, EVP_sha256(), nullptr);
-    static constexpr char hex[] = "0123456789abcdef";
-    std::string text;
-    for (unsigned int i = 0; i < length; ++i) text += {hex[digest[i] >> 4], hex[digest[i] & 15]};
-    return text;
-}
-
 // At most so many games a minute from one address, counted in memory only.
 class SendingLimit {
 public:
@@ -129,7 +119,7 @@ void sendGame(const ServerSettings& settings, SendingLimit& limit, const httplib
     if (request.has_param("start")) startIssuedAt = spendStart(store, request.get_param_value("start"));
     const Bytes recording(request.body.begin(), request.body.end());
     const int64_t now = static_cast<int64_t>(std::time(nullptr));
-    const Taken taken = addGame(store, name, recording, sha256(request.body), now, startIssuedAt);
+    const Taken taken = addGame(store, name, recording, sha256Hex(request.body), now, startIssuedAt);
     const std::optional<GameRow> game = findGame(store, taken.id);
     answer(response, 202, json{{"id", taken.id}, {"state", game ? game->state : "queued"}});
 }
