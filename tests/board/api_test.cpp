@@ -9,6 +9,8 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <thread>
@@ -218,18 +220,71 @@ TEST_F(BoardApi, AHiddenEntryLeavesTheBoard) {
     EXPECT_NE(testing_support::runBoardCommand(dir, {"hide", "999"}).status, 0);
 }
 
-// A checking worker killed with SIGKILL while it works through the queue:
-// another takes up what it left, and every game ends entered or refused,
-// none lost and none entered twice.
+// A process's state letter and parent, from /proc/PID/stat: "pid (name)
+// state ppid …", the name perhaps with spaces but no ')'.
+struct ProcessStat {
+    char state = 0;
+    pid_t parent = 0;
+};
+
+ProcessStat statOf(const fs::path& process) {
+    std::ifstream stat(process / "stat");
+    std::string line;
+    ProcessStat found;
+    const size_t close = std::getline(stat, line) ? line.rfind(')') : std::string::npos;
+    if (close == std::string::npos) return found;
+    std::istringstream(line.substr(close + 2)) >> found.state >> found.parent;
+    return found;
+}
+
+// A child process of `parent`, once one is there (at most ten seconds).
+pid_t childOf(pid_t parent) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (std::chrono::steady_clock::now() < deadline) {
+        std::error_code ignored;
+        for (const fs::directory_entry& entry : fs::directory_iterator("/proc", ignored))
+            if (statOf(entry.path()).parent == parent)
+                return static_cast<pid_t>(std::stol(entry.path().filename().string()));
+    }
+    return -1;
+}
+
+// One of the worker's checkers held still in the middle of its check: one
+// that was over before it could be stopped is let go, and the next taken.
+pid_t checkerHeldStill(pid_t worker) {
+    for (int tries = 0; tries < 100; ++tries) {
+        const pid_t checker = childOf(worker);
+        if (checker < 0) return -1;
+        kill(checker, SIGSTOP);
+        for (int looks = 0; looks < 100; ++looks) {
+            const char state = statOf("/proc/" + std::to_string(checker)).state;
+            if (state == 'T') return checker;
+            if (state != 'R' && state != 'S' && state != 'D') break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
+    return -1;
+}
+
+// A checking worker killed with SIGKILL in the middle of a check (its
+// checker caught and held still first, so that the kill lands mid-check):
+// the game it held is checked again by another worker once its lease is
+// out, and every game ends entered or refused, none lost, none twice.
 TEST_F(BoardApi, AWorkerKilledMidCheckLeavesItsGameToBeCheckedAgain) {
     BoardProgram front(dir, {"--workers", "0"});
     httplib::Client client = front.client();
     std::vector<long long> ids;
     for (const char* name : testGames) ids.push_back(sentId(send(client, "name=Ana", testGame(name))));
     ids.push_back(sentId(send(client, "name=Ana", Bytes{'n', 'o'})));
-    const pid_t first = testing_support::startBoardCommand(dir, {"check-only", "--lease-seconds", "1"});
-    std::this_thread::sleep_for(std::chrono::milliseconds(60));
-    testing_support::stopProgram(first, SIGKILL);
+    const pid_t worker = testing_support::startBoardCommand(dir, {"check-only", "--lease-seconds", "1"});
+    const pid_t checker = checkerHeldStill(worker);
+    ASSERT_GT(checker, 0) << "no check of the worker's could be held still";
+    testing_support::stopProgram(worker, SIGKILL);
+    size_t beingChecked = 0;
+    for (long long id : ids) beingChecked += game(client, id).value("state", "") == "checking";
+    EXPECT_EQ(beingChecked, 1u) << "the killed worker's game is left being checked";
+    testing_support::stopProgram(checker, SIGKILL);
+
     const pid_t second = testing_support::startBoardCommand(dir, {"check-only", "--lease-seconds", "1"});
     size_t entered = 0;
     for (long long id : ids) {
