@@ -11,7 +11,7 @@ constexpr int shortLag = 3;
 constexpr int warmUpDraws = 310;
 constexpr int32_t modulus = 2147483647;
 
-static_assert(std::tuple_size_v<decltype(RandomGenerator::ring)> == ringSize);
+static_assert(sizeof(RandomGenerator::ring) == ringSize * sizeof(uint32_t));
 
 uint32_t advance(RandomGenerator& g) {
     auto& ring = g.ring;
