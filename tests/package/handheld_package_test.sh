@@ -5,7 +5,7 @@
 # qemu-user through binfmt_misc, so that no library of this machine can be
 # reached. Once with a stand-in PortMaster (control.txt and what it defines),
 # once on its own from another folder whose path has spaces. Each time the
-# script must reach the title menu and quit with status 0, play the four test
+# script must reach the title menu and quit with status 0, play the six test
 # games to their recorded ends, and write nothing but conf/ and log.txt; the
 # music of a mission must reach SDL's disk audio driver.
 #   handheld_package_test.sh ZIP DEVICE_ROOT
@@ -19,7 +19,7 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 say() { echo "handheld package: $*"; }
 
 [ "$(id -u)" -eq 0 ] || fail "the device test needs root for its chroot"
-[ ${#games[@]} -eq 4 ] || fail "expected the four test games in tests/data, found ${#games[@]}"
+[ ${#games[@]} -eq 6 ] || fail "expected the six test games in tests/data, found ${#games[@]}"
 # shellcheck source=tests/package/device.sh
 source "$here/device.sh"
 device_binfmt || exit 1
@@ -101,7 +101,7 @@ title_and_quit() {
     [ ! -s "$test_files/said" ] || fail "the game said: $(cat "$test_files/said")"
 }
 
-# The four test games, as fast as they go, to their recorded ends, two at
+# The six test games, as fast as they go, to their recorded ends, two at
 # a time; the first with the disk audio driver, whose file must hold more
 # than silence.
 test_games() {
@@ -153,10 +153,11 @@ try_port() {
     cmp -s "$root$port/holdtheline/settings.ini" "$root$port/holdtheline/conf/holdtheline/settings.ini" ||
         fail "$how, the handheld's settings were not put in conf/"
     [ -s "$root$port/holdtheline/log.txt" ] || fail "$how, log.txt is empty"
-    say "$how: title menu, quit with status 0, the four test games to their ends, music, nothing written but conf/ and log.txt"
+    say "$how: title menu, quit with status 0, the six test games to their ends, music, nothing written but conf/ and log.txt"
 }
 
-# Each of the five starts asks PortMaster for the same, its mod file read.
+# Each of the seven starts (the title menu, then the six test games) asks
+# PortMaster for the same, its mod file read.
 try_port /roms/ports /tmp "with PortMaster's control.txt"
 expected="get_controls
 gptokeyb holdtheline -c /roms/ports/holdtheline/holdtheline.gptk
@@ -165,9 +166,9 @@ pm_finish
 pm_platform_helper /roms/ports/holdtheline/holdtheline"
 [ "$(LC_ALL=C sort -u "$test_files/portmaster.log")" = "$expected" ] ||
     fail "the launch script asked PortMaster for: $(cat "$test_files/portmaster.log")"
-[ "$(grep -c '^pm_finish$' "$test_files/portmaster.log")" -eq 5 ] || fail "pm_finish was not called after each of the five starts"
+[ "$(grep -c '^pm_finish$' "$test_files/portmaster.log")" -eq 7 ] || fail "pm_finish was not called after each of the seven starts"
 [ "$(head -n 2 "$test_files/portmaster.log")" = "mod_StandIn.txt
 get_controls" ] || fail "get_controls was called before the firmware's mod file was read"
 rm -rf "$root/roms"
 try_port "/mnt/SD card/ports" / "on its own"
-[ "$(grep -c '^pm_finish$' "$test_files/portmaster.log")" -eq 5 ] || fail "on its own, the launch script called PortMaster"
+[ "$(grep -c '^pm_finish$' "$test_files/portmaster.log")" -eq 7 ] || fail "on its own, the launch script called PortMaster"
