@@ -64,7 +64,9 @@ void baseOverrun() {
     playSound(explosionSound);
 }
 
-void addOverrunExplosion(int32_t x, int32_t y) { placeExplosion(nextRingRecord(battle.overrunExplosions, battle.overrunNext), x, y); }
+void addOverrunExplosion(int32_t x, int32_t y) {
+    placeExplosion(nextRingRecord(battle.overrunExplosions, battle.overrunNext), x, y);
+}
 
 void addReinforcementExplosion(int32_t x, int32_t y) {
     placeExplosion(nextRingRecord(battle.reinforcementExplosions, battle.reinforcementNext), x, y);

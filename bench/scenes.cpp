@@ -142,7 +142,8 @@ void startCrowdedMission4() {
         vehicle->x = 300;
     }
     for (Actor& corpse : battle.corpses) corpse.active = 1, corpse.x = 40 * (i++ % 25), corpse.y = 120;
-    for (auto* ring : {&battle.wreckExplosions, &battle.overrunExplosions, &battle.reinforcementExplosions, &battle.artilleryExplosions})
+    for (auto* ring : {&battle.wreckExplosions, &battle.overrunExplosions, &battle.reinforcementExplosions,
+                       &battle.artilleryExplosions})
         for (Actor& record : *ring) record.active = 1, record.x = 13 * (i++ % 70), record.y = 60;
 }
 
@@ -150,7 +151,8 @@ void startCrowdedMission4() {
 // so every measured frame stays a mission frame.
 void keepMission4Crowded() {
     keepTheStateOfPlay(4);
-    for (auto* ring : {&battle.wreckExplosions, &battle.overrunExplosions, &battle.reinforcementExplosions, &battle.artilleryExplosions})
+    for (auto* ring : {&battle.wreckExplosions, &battle.overrunExplosions, &battle.reinforcementExplosions,
+                       &battle.artilleryExplosions})
         for (Actor& record : *ring) record.active = 1;
     for (Actor& corpse : battle.corpses) corpse.active = 1, corpse.life = 160;
 }

@@ -100,7 +100,8 @@ bool readAnswer(int fd, std::string& answer) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(checkWallMilliseconds);
     char block[4096];
     for (;;) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
         if (left.count() <= 0) return false;
         pollfd waiting{fd, POLLIN, 0};
         const int ready = ::poll(&waiting, 1, static_cast<int>(left.count()));

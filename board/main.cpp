@@ -124,6 +124,7 @@ int main(int argc, char** argv) {
     if (options.command == Command::hide) return hide(database, options.hidden);
     const sigset_t signals = endingSignals();
     pthread_sigmask(SIG_BLOCK, &signals, nullptr);
-    if (options.command == Command::checkOnly) return checkOnly(database, options.workers, options.leaseSeconds, signals);
+    if (options.command == Command::checkOnly)
+        return checkOnly(database, options.workers, options.leaseSeconds, signals);
     return serve(options, database, signals);
 }

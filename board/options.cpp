@@ -29,7 +29,8 @@ bool wholeNumber(const char* text, long long lowest, long long highest, long lon
 bool readListen(const std::string& text, Options& options) {
     const size_t colon = text.rfind(':');
     long long port = 0;
-    if (colon == std::string::npos || colon == 0 || !wholeNumber(text.c_str() + colon + 1, 0, 65535, port)) return false;
+    if (colon == std::string::npos || colon == 0 || !wholeNumber(text.c_str() + colon + 1, 0, 65535, port))
+        return false;
     options.host = text.substr(0, colon);
     options.port = static_cast<int>(port);
     return true;
@@ -40,15 +41,26 @@ bool complain(const char* what, const char* argument) {
     return false;
 }
 
+// The command a command line starts with, if any.
+struct CommandName {
+    const char* name;
+    Command command;
+};
+constexpr CommandName commandNames[] = {
+    {"check-only", Command::checkOnly}, {"check-one", Command::checkOne}, {"hide", Command::hide}};
+
 }  // namespace
 
 bool readOptions(int argc, char** argv, Options& options) {
     int i = 1;
-    if (i < argc && std::strcmp(argv[i], "check-only") == 0) options.command = Command::checkOnly, ++i;
-    else if (i < argc && std::strcmp(argv[i], "check-one") == 0) options.command = Command::checkOne, ++i;
-    else if (i < argc && std::strcmp(argv[i], "hide") == 0) {
-        options.command = Command::hide;
-        if (++i >= argc || !wholeNumber(argv[i], 1, 1LL << 53, options.hidden))
+    for (const CommandName& named : commandNames)
+        if (i < argc && std::strcmp(argv[i], named.name) == 0) {
+            options.command = named.command;
+            ++i;
+            break;
+        }
+    if (options.command == Command::hide) {
+        if (i >= argc || !wholeNumber(argv[i], 1, 1LL << 53, options.hidden))
             return complain("hide takes the ID of an entry", "");
         ++i;
     }

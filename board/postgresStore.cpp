@@ -173,8 +173,9 @@ void enterGame(Store& store, int64_t id, int32_t score, uint32_t frames, bool li
 
 void refuseGame(Store& store, int64_t id, const std::string& reason, uint32_t frames) {
     transact(store, [&](pqxx::work& t) {
-        t.exec_params("UPDATE games SET state = 'refused', reason = $2, frames = $3 WHERE id = $1 AND state = 'checking'",
-                      id, reason, static_cast<int64_t>(frames));
+        t.exec_params(
+            "UPDATE games SET state = 'refused', reason = $2, frames = $3 WHERE id = $1 AND state = 'checking'", id,
+            reason, static_cast<int64_t>(frames));
         return 0;
     });
 }

@@ -112,8 +112,9 @@ void sendGame(const ServerSettings& settings, SendingLimit& limit, const httplib
     if (request.body.empty()) return refuse(response, 400, "the body is not a recorded game: it is empty");
     if (request.body.size() > largestRecording) return refuse(response, 413, "a recorded game is at most 256 KB");
     if (!limit.allows(request.remote_addr, settings.gamesPerMinute))
-        return refuse(response, 429,
-                      "at most " + std::to_string(settings.gamesPerMinute) + " games a minute may be sent from one address");
+        return refuse(
+            response, 429,
+            "at most " + std::to_string(settings.gamesPerMinute) + " games a minute may be sent from one address");
     Store& store = storeFor(settings.database);
     std::optional<int64_t> startIssuedAt;
     if (request.has_param("start")) startIssuedAt = spendStart(store, request.get_param_value("start"));
@@ -148,7 +149,8 @@ void showBoard(const ServerSettings& settings, const httplib::Request& request, 
     if (request.has_param("offset") && !wholeNumber(request.get_param_value("offset"), offset))
         return refuse(response, 400, "offset is a whole number from 0");
     json entries = json::array();
-    for (const GameRow& game : boardPage(storeFor(settings.database), static_cast<int>(limit), static_cast<int>(offset)))
+    for (const GameRow& game :
+         boardPage(storeFor(settings.database), static_cast<int>(limit), static_cast<int>(offset)))
         entries.push_back(entryJson(game));
     answer(response, 200, json{{"entries", entries}});
 }

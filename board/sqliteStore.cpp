@@ -52,7 +52,9 @@ public:
     bool isNull(int column) const { return sqlite3_column_type(statement, column) == SQLITE_NULL; }
     std::string text(int column) const {
         const auto* at = sqlite3_column_text(statement, column);
-        return at ? std::string(reinterpret_cast<const char*>(at), static_cast<size_t>(sqlite3_column_bytes(statement, column))) : std::string();
+        return at ? std::string(reinterpret_cast<const char*>(at),
+                                static_cast<size_t>(sqlite3_column_bytes(statement, column)))
+                  : std::string();
     }
     Bytes blob(int column) const {
         const auto* at = static_cast<const unsigned char*>(sqlite3_column_blob(statement, column));
@@ -211,8 +213,8 @@ void enterGame(Store& store, int64_t id, int32_t score, uint32_t frames, bool li
 }
 
 void refuseGame(Store& store, int64_t id, const std::string& reason, uint32_t frames) {
-    Statement refuse(store,
-                     "UPDATE games SET state = 'refused', reason = ?2, frames = ?3 WHERE id = ?1 AND state = 'checking'");
+    Statement refuse(
+        store, "UPDATE games SET state = 'refused', reason = ?2, frames = ?3 WHERE id = ?1 AND state = 'checking'");
     refuse.bind(1, id).bind(2, reason).bind(3, static_cast<int64_t>(frames)).step();
 }
 

@@ -50,7 +50,9 @@ void refuseGame(Store& store, int64_t id, const std::string& reason, uint32_t fr
     store.pg ? postgres::refuseGame(store, id, reason, frames) : sqlite::refuseGame(store, id, reason, frames);
 }
 
-bool hideGame(Store& store, int64_t id) { return store.pg ? postgres::hideGame(store, id) : sqlite::hideGame(store, id); }
+bool hideGame(Store& store, int64_t id) {
+    return store.pg ? postgres::hideGame(store, id) : sqlite::hideGame(store, id);
+}
 
 void addStart(Store& store, const std::string& token, int64_t now) {
     store.pg ? postgres::addStart(store, token, now) : sqlite::addStart(store, token, now);

@@ -32,9 +32,13 @@ constexpr int replayTouchDevice = 0x7ffffffe;
 // Longest a watched screen waits, whatever the recording says.
 constexpr Uint32 longestWatchedWait = 5000;
 
-void advance() { playing.hasUpcoming = replay::readRecord(playedBytes.data(), playedBytes.size(), playing.cursor, playing.upcoming); }
+void advance() {
+    playing.hasUpcoming = replay::readRecord(playedBytes.data(), playedBytes.size(), playing.cursor, playing.upcoming);
+}
 
-bool upcomingIs(Tag tag, uint32_t key) { return playing.hasUpcoming && playing.upcoming.tag == tag && playing.upcoming.key == key; }
+bool upcomingIs(Tag tag, uint32_t key) {
+    return playing.hasUpcoming && playing.upcoming.tag == tag && playing.upcoming.key == key;
+}
 
 // A quit request goes the way the player's would: through the desktop's
 // input, to the game's quit handler, which ends the program. A checked game
@@ -149,7 +153,8 @@ int playedWait(SDL_Event* event) {
 void playFrame() {
     // Timed from the first frame: the start-up's loading is not the engine's.
     if (++playing.frames == 1) playing.firstFrameTime = std::chrono::steady_clock::now();
-    while (playing.hasUpcoming && playing.upcoming.key == playing.frames && (playing.upcoming.tag == Tag::held || playing.upcoming.tag == Tag::checkpoint)) {
+    while (playing.hasUpcoming && playing.upcoming.key == playing.frames &&
+           (playing.upcoming.tag == Tag::held || playing.upcoming.tag == Tag::checkpoint)) {
         if (playing.upcoming.tag == Tag::held) {
             playing.heldMask = playing.upcoming.value;
         } else if (currentSummary(playing.contents.header.version).checksum == playing.upcoming.value) {
@@ -197,8 +202,10 @@ bool playedPointerMove(int* x, int* y) {
 // The passes before the recording's next input or quit request, and before
 // the pass past its end that would send the playback astray.
 uint32_t playedPassesAhead(uint32_t most) {
-    uint32_t ahead = playing.contents.trailer.passes + 1 > playing.passes ? playing.contents.trailer.passes + 1 - playing.passes : 0;
-    if (playing.hasUpcoming && (playing.upcoming.tag == Tag::event || playing.upcoming.tag == Tag::waitedEvent || playing.upcoming.tag == Tag::quit))
+    uint32_t ahead =
+        playing.contents.trailer.passes + 1 > playing.passes ? playing.contents.trailer.passes + 1 - playing.passes : 0;
+    if (playing.hasUpcoming && (playing.upcoming.tag == Tag::event || playing.upcoming.tag == Tag::waitedEvent ||
+                                playing.upcoming.tag == Tag::quit))
         ahead = playing.upcoming.key > playing.passes ? std::min(ahead, playing.upcoming.key - playing.passes) : 0;
     return std::min(ahead, most);
 }

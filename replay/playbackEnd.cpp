@@ -33,15 +33,17 @@ namespace {
 
 bool endsAsRecorded(GameEnd end, const GameSummary& summary) {
     const replay::Trailer& t = playing.contents.trailer;
-    return !playing.astray && !playing.differed && !playing.hasUpcoming && playing.cursor == playing.contents.trailerStart &&
-           (end == GameEnd::quit) == playing.quitAsRecorded && playing.frames == t.frames && playing.passes == t.passes &&
-           summary.totalScore == t.totalScore && summary.score == t.score && summary.checksum == t.checksum;
+    return !playing.astray && !playing.differed && !playing.hasUpcoming &&
+           playing.cursor == playing.contents.trailerStart && (end == GameEnd::quit) == playing.quitAsRecorded &&
+           playing.frames == t.frames && playing.passes == t.passes && summary.totalScore == t.totalScore &&
+           summary.score == t.score && summary.checksum == t.checksum;
 }
 
 void reportTimedemo(const GameSummary& summary) {
     const PlaybackFigures figures = playbackFigures();
-    std::printf("timedemo %s: %u frames in %.3f s, %.0f frames per second; score %d, total score %d\n", playing.playedPath,
-                figures.frames, figures.seconds, figures.perSecond(), summary.score, summary.totalScore);
+    std::printf("timedemo %s: %u frames in %.3f s, %.0f frames per second; score %d, total score %d\n",
+                playing.playedPath, figures.frames, figures.seconds, figures.perSecond(), summary.score,
+                summary.totalScore);
 }
 
 void addDifference(std::string& said, const std::string& item) { said += (said.empty() ? "" : ", ") + item; }
@@ -76,9 +78,11 @@ std::string endDifferences(GameEnd end, const GameSummary& summary) {
 
 void reportDifference(GameEnd end, const GameSummary& summary) {
     if (playing.differed)
-        tell("%s: the game played back differs from the recording from frame %u on (it last matched at "
-                      "frame %u); recorded by version %s, this is %s",
-                      playing.playedPath, playing.firstDifferentFrame, playing.lastMatchingFrame, playing.contents.header.gameVersion, gameVersion);
+        tell(
+            "%s: the game played back differs from the recording from frame %u on (it last matched at "
+            "frame %u); recorded by version %s, this is %s",
+            playing.playedPath, playing.firstDifferentFrame, playing.lastMatchingFrame,
+            playing.contents.header.gameVersion, gameVersion);
     else
         tell("%s: the game played back differs from the recording at its end, after frame %u where it last "
                       "matched: %s",
@@ -91,8 +95,9 @@ const std::string& checkedPlaybackMessage() { return playing.said; }
 
 PlaybackFigures playbackFigures() {
     const double seconds =
-        playing.frames == 0 ? 0.0
-                      : std::chrono::duration<double>(std::chrono::steady_clock::now() - playing.firstFrameTime).count();
+        playing.frames == 0
+            ? 0.0
+            : std::chrono::duration<double>(std::chrono::steady_clock::now() - playing.firstFrameTime).count();
     return {playing.frames, seconds};
 }
 

@@ -47,7 +47,8 @@ void writeRecord(const Record& record) {
 }
 
 bool isButtonEvent(const SDL_Event& event) {
-    return (event.type == SDL_JOYBUTTONDOWN || event.type == SDL_JOYBUTTONUP) && event.jbutton.button < replay::buttonLimit;
+    return (event.type == SDL_JOYBUTTONDOWN || event.type == SDL_JOYBUTTONUP) &&
+           event.jbutton.button < replay::buttonLimit;
 }
 
 void writeEvent(Tag tag, const SDL_Event& event, uint32_t waited) {

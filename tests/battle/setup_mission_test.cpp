@@ -40,7 +40,8 @@ std::vector<int32_t> fieldsOf(const Actor& a) {
 
 std::vector<int32_t> listOf(const Actor& a, int action) {
     std::vector<int32_t> list;
-    for (int slot = 5 * action; slot < animationSlots && a.animation[slot] != -1; ++slot) list.push_back(a.animation[slot]);
+    for (int slot = 5 * action; slot < animationSlots && a.animation[slot] != -1; ++slot)
+        list.push_back(a.animation[slot]);
     return list;
 }
 
@@ -99,7 +100,8 @@ void scramble() {
     };
     for (auto* pool : {&battle.blueSoldiers, &battle.greenSoldiers}) for (Actor& a : *pool) spoil(a);
     for (Actor& a : battle.corpses) spoil(a);
-    for (auto* ring : {&battle.wreckExplosions, &battle.overrunExplosions, &battle.reinforcementExplosions, &battle.artilleryExplosions})
+    for (auto* ring : {&battle.wreckExplosions, &battle.overrunExplosions, &battle.reinforcementExplosions,
+                       &battle.artilleryExplosions})
         for (Actor& a : *ring) spoil(a);
     for (Actor* a : {&battle.crosshair, &battle.shot, &battle.jeep, &battle.tank}) spoil(*a);
 }
@@ -111,7 +113,8 @@ void expectStart(const Actor& actor, const std::string& pool, const std::vector<
         if (f == kept) f = untouched;
     EXPECT_EQ(fieldsOf(actor), expected) << pool;
     for (size_t action = 0; action < lists.size(); ++action)
-        if (!lists[action].empty()) EXPECT_EQ(listOf(actor, static_cast<int>(action)), lists[action]) << pool << " action " << action;
+        if (!lists[action].empty())
+            EXPECT_EQ(listOf(actor, static_cast<int>(action)), lists[action]) << pool << " action " << action;
 }
 
 class SetupMission : public ::testing::Test {
@@ -136,13 +139,15 @@ protected:
         for (Actor* a : {&soldierSheet, &smallExplosionSheet, &largeExplosionSheet}) a->image = nullptr;
         for (auto* pool : {&battle.blueSoldiers, &battle.greenSoldiers}) for (Actor& a : *pool) a.image = nullptr;
         for (Actor& a : battle.corpses) a.image = nullptr;
-        for (auto* ring : {&battle.wreckExplosions, &battle.overrunExplosions, &battle.reinforcementExplosions, &battle.artilleryExplosions})
+        for (auto* ring : {&battle.wreckExplosions, &battle.overrunExplosions, &battle.reinforcementExplosions,
+                           &battle.artilleryExplosions})
             for (Actor& a : *ring) a.image = nullptr;
     }
 };
 
 TEST_F(SetupMission, RestoresEveryPoolTwiceInARowWhileTheRingCountersCarryOn) {
-    battle.corpseNext = 17, battle.wreckNext = 3, battle.overrunNext = 34, battle.reinforcementNext = 9, battle.artilleryNext = 1;
+    battle.corpseNext = 17, battle.wreckNext = 3, battle.overrunNext = 34, battle.reinforcementNext = 9,
+    battle.artilleryNext = 1;
     for (int round = 0; round < 2; ++round) {
         scramble();
         battle.score = 55, battle.scrollX = 400, battle.scrollY = 7;

@@ -99,12 +99,34 @@ struct EndLater {
 };
 
 const Refusal refusals[] = {
-    {"NotARecording", [] { return Bytes{'h', 'e', 'l', 'l', 'o'}; }, "the recording is not a recorded game of Hold the Line"},
-    {"CutShort", [] { Bytes b = testGame("mission1"); b.resize(b.size() / 2); return b; }, "the recording is cut short"},
-    {"Damaged", [] { Bytes b = testGame("mission2"); b[b.size() / 2] ^= 4; return b; }, "the recording is damaged"},
-    {"ANewerFormat", [] { Bytes b = testGame("mission3"); b[8] = replay::formatVersion + 1; return b; },
+    {"NotARecording",
+     [] {
+         return Bytes{'h', 'e', 'l', 'l', 'o'};
+     },
+     "the recording is not a recorded game of Hold the Line"},
+    {"CutShort",
+     [] {
+         Bytes b = testGame("mission1");
+         b.resize(b.size() / 2);
+         return b;
+     },
+     "the recording is cut short"},
+    {"Damaged",
+     [] {
+         Bytes b = testGame("mission2");
+         b[b.size() / 2] ^= 4;
+         return b;
+     },
+     "the recording is damaged"},
+    {"ANewerFormat",
+     [] {
+         Bytes b = testGame("mission3");
+         b[8] = replay::formatVersion + 1;
+         return b;
+     },
      "the recording was recorded by a newer version of the game"},
-    {"GoesAnotherWay", [] { return testing_support::rewritten(testGame("mission1"), testing_support::MoveThePointer{}); },
+    {"GoesAnotherWay",
+     [] { return testing_support::rewritten(testGame("mission1"), testing_support::MoveThePointer{}); },
      "it does not end as recorded: the game played back differs from the recording from frame"},
     {"TooLong", [] { return testing_support::rewritten(testGame("mission4"), EndLater{}); }, "it is too long"},
 };
@@ -180,7 +202,8 @@ TEST_F(BoardApi, AGameSentWithItsStartTokenIsLiveAndATokenServesOnce) {
     ASSERT_EQ(token.size(), 32u);
     const long long live = sentId(send(client, "name=Ana&start=" + token, testGame("mission1")));
     const long long later = sentId(send(client, "name=Ana&start=" + token, testGame("mission2")));
-    const long long forged = sentId(send(client, "name=Ana&start=0123456789abcdef0123456789abcdef", testGame("mission3")));
+    const long long forged =
+        sentId(send(client, "name=Ana&start=0123456789abcdef0123456789abcdef", testGame("mission3")));
     for (long long id : {live, later, forged}) ASSERT_EQ(stateOnceChecked(client, id), "entered");
     EXPECT_TRUE(game(client, live).value("live", false));
     EXPECT_FALSE(game(client, later).value("live", true)) << "a token is spent by the first game sent with it";

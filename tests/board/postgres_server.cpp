@@ -71,7 +71,8 @@ bool restartPostgres() {
 }
 
 bool stopPostgres() {
-    return run(asServerUser(binaries + "/pg_ctl -D '" + (folder / "data").string() + "' -w -m immediate stop >/dev/null"));
+    return run(
+        asServerUser(binaries + "/pg_ctl -D '" + (folder / "data").string() + "' -w -m immediate stop >/dev/null"));
 }
 
 void removePostgres() {

@@ -13,7 +13,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (contents.problem != replay::Problem::none) return 0;
 
     std::vector<unsigned char> again(64);
-    again.resize(replay::encodeHeader(again.data(), contents.header.version, contents.header.gameVersion, contents.header.seed));
+    again.resize(
+        replay::encodeHeader(again.data(), contents.header.version, contents.header.gameVersion, contents.header.seed));
     fuzzing::check(again.size() == contents.header.recordsStart, "the header is written back as long as it was read");
     size_t offset = contents.header.recordsStart;
     replay::Record record{};
@@ -23,8 +24,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     fuzzing::check(offset == contents.trailerStart, "the records end where the trailer starts");
     unsigned char trailer[replay::longestRecord];
-    again.insert(again.end(), trailer,
-                 trailer + replay::encodeTrailer(contents.trailer, replay::crc32(0, again.data(), again.size()), trailer));
+    again.insert(
+        again.end(), trailer,
+        trailer + replay::encodeTrailer(contents.trailer, replay::crc32(0, again.data(), again.size()), trailer));
     fuzzing::check(again.size() == size && std::equal(again.begin(), again.end(), data),
                    "a whole recording is written back byte for byte");
     fuzzing::check(replay::checkRecording(data, size - 1).problem != replay::Problem::none,

@@ -53,7 +53,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         applyTouch(*state);
         fuzzing::check(battle.shot.x >= 0 && battle.shot.x < width, "a tap lands on the battlefield");
         fuzzing::check(battle.shot.y == state->y, "a tap lands at the touched height");
-        fuzzing::check(battle.crosshair.x == battle.shot.x - 8 && battle.crosshair.y == battle.shot.y - 8, "the crosshair centres on the tap");
+        fuzzing::check(battle.crosshair.x == battle.shot.x - 8 && battle.crosshair.y == battle.shot.y - 8,
+                       "the crosshair centres on the tap");
         fuzzing::check(battle.shot.active == 1, "the shot is armed");
     }
     close(touchDevice);

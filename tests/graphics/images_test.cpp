@@ -26,7 +26,8 @@ class Images : public testing_support::ScreenTest {
 protected:
     Actor load(const std::vector<uint8_t>& bytes, int keyR, int keyG, int keyB, int rows, int columns) {
         Actor record{};
-        EXPECT_EQ(loadSheet(record, bytes.data(), static_cast<int32_t>(bytes.size()), keyR, keyG, keyB, rows, columns), 0);
+        EXPECT_EQ(loadSheet(record, bytes.data(), static_cast<int32_t>(bytes.size()), keyR, keyG, keyB, rows, columns),
+                  0);
         return record;
     }
 

@@ -207,7 +207,8 @@ TEST_P(TouchAtLargestScroll, TapAtTheFarRightLandsOnTheBattlefieldsEdge) {
     EXPECT_EQ(battle.shot.x, battlefieldWidth - 1);
     EXPECT_EQ(battle.crosshair.x, battlefieldWidth - 1 - battle.crosshair.width / 2);
     EXPECT_EQ(battle.shot.y, 50);
-    EXPECT_LT(battle.crosshair.x - battle.scrollX + battle.crosshair.width / 2, screenWidth) << "the crosshair's centre is on screen";
+    EXPECT_LT(battle.crosshair.x - battle.scrollX + battle.crosshair.width / 2, screenWidth)
+        << "the crosshair's centre is on screen";
 }
 
 TEST_P(TouchAtLargestScroll, TapInsideTheScreenLandsUnderThePoint) {

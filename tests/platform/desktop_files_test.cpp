@@ -55,7 +55,8 @@ TEST_P(BestScoreLocation, FollowsTheDesktopsDataFolder) {
 INSTANTIATE_TEST_SUITE_P(
     Places, BestScoreLocation,
     ::testing::Values(Location{"DataHome", "/srv/d", "/home/p", "/srv/d/holdtheline/partida"},
-                      Location{"HomeWithoutDataHome", std::nullopt, "/home/p", "/home/p/.local/share/holdtheline/partida"},
+                      Location{"HomeWithoutDataHome", std::nullopt, "/home/p",
+                               "/home/p/.local/share/holdtheline/partida"},
                       Location{"EmptyDataHome", "", "/home/p", "/home/p/.local/share/holdtheline/partida"},
                       // A relative data home is not valid and is ignored.
                       Location{"RelativeDataHome", "here", "/home/p", "/home/p/.local/share/holdtheline/partida"},

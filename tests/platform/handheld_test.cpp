@@ -59,7 +59,8 @@ TEST_F(ConsoleButtons, EachButtonPressesHoldsAndReleases) {
         expectButtonEvent(gameEvents(), SDL_JOYBUTTONDOWN, button);
         updateButtons();
         for (int other = 0; other < buttonLimit; ++other)
-            EXPECT_EQ(buttonHeld(joystick, other), other == button ? 1 : 0) << "holding " << button << ", reading " << other;
+            EXPECT_EQ(buttonHeld(joystick, other), other == button ? 1 : 0)
+                << "holding " << button << ", reading " << other;
 
         letGoOfConsoleButton(button);
         expectButtonEvent(gameEvents(), SDL_JOYBUTTONUP, button);

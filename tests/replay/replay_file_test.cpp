@@ -228,7 +228,9 @@ class BadRecordedGame : public ::testing::TestWithParam<BadFileCase> {};
 TEST_P(BadRecordedGame, IsNamedForWhatItIs) { EXPECT_EQ(check(GetParam().bytes).problem, GetParam().problem); }
 
 INSTANTIATE_TEST_SUITE_P(Files, BadRecordedGame, ::testing::ValuesIn(badFiles),
-                         [](const ::testing::TestParamInfo<BadFileCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<BadFileCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 // Records in the trailer's last frame and last pass are still within the game.
 TEST(RecordedGameFile, RecordsAtTheLastFrameAndPassAreWhole) {

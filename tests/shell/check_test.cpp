@@ -37,8 +37,9 @@ struct Scores {
 
 Scores scoresSaid(const std::string& out, const char* tool) {
     std::smatch found;
-    const std::regex line(std::string("^") + tool +
-                          R"( .*: (\d+) frames in [0-9.]+ s, \d+ frames per second; score (-?\d+), total score (-?\d+))");
+    const std::regex line(
+        std::string("^") + tool +
+        R"( .*: (\d+) frames in [0-9.]+ s, \d+ frames per second; score (-?\d+), total score (-?\d+))");
     if (!std::regex_search(out, found, line)) return {false, 0, 0, 0};
     return {true, static_cast<unsigned>(std::stoul(found[1])), std::stoi(found[2]), std::stoi(found[3])};
 }
@@ -67,15 +68,24 @@ std::vector<Recording> recordings() {
     std::vector<Recording> all;
     for (const char* game : {"mission1", "mission2", "mission3", "mission4", "mission2-format2", "mission4-format2"})
         all.push_back(bytesOf(game, [game] { return testGame(game); }));
-    all.push_back(bytesOf("MovedPointer", [] { return rewritten(testGame("mission1"), testing_support::MoveThePointer{}); }));
+    all.push_back(
+        bytesOf("MovedPointer", [] { return rewritten(testGame("mission1"), testing_support::MoveThePointer{}); }));
     all.push_back(bytesOf("FlippedCheckpoint", [] {
         static uint32_t flippedAt = 0;
         return rewritten(testGame("mission3"), testing_support::FlipTheFourthCheckpoint{&flippedAt});
     }));
-    all.push_back(bytesOf("EndOneFrameLater", [] { return rewritten(testGame("mission2"), EndChange{[](replay::Trailer& t) { ++t.frames; }}); }));
-    all.push_back(bytesOf("EndWithAnotherScore", [] { return rewritten(testGame("mission2"), EndChange{[](replay::Trailer& t) { ++t.score; }}); }));
-    all.push_back(bytesOf("EndWithAnotherTotal", [] { return rewritten(testGame("mission4"), EndChange{[](replay::Trailer& t) { ++t.totalScore; }}); }));
-    all.push_back(bytesOf("EndWithAnotherChecksum", [] { return rewritten(testGame("mission4"), EndChange{[](replay::Trailer& t) { ++t.checksum; }}); }));
+    all.push_back(bytesOf("EndOneFrameLater", [] {
+        return rewritten(testGame("mission2"), EndChange{[](replay::Trailer& t) { ++t.frames; }});
+    }));
+    all.push_back(bytesOf("EndWithAnotherScore", [] {
+        return rewritten(testGame("mission2"), EndChange{[](replay::Trailer& t) { ++t.score; }});
+    }));
+    all.push_back(bytesOf("EndWithAnotherTotal", [] {
+        return rewritten(testGame("mission4"), EndChange{[](replay::Trailer& t) { ++t.totalScore; }});
+    }));
+    all.push_back(bytesOf("EndWithAnotherChecksum", [] {
+        return rewritten(testGame("mission4"), EndChange{[](replay::Trailer& t) { ++t.checksum; }});
+    }));
     for (const testing_support::BadFileCase& bad : testing_support::badRecordedGames)
         all.push_back(bytesOf(bad.name, bad.make));
     all.push_back({"Missing", [](const testing_support::RecordedGameProgram&, const fs::path& dir) {

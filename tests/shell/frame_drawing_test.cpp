@@ -51,7 +51,9 @@ protected:
                 soldier.minX = -100000;
                 soldier.maxX = 100000;
                 // Alternately at the left and the right edge, and between.
-                soldier.x = i % 3 == 0 ? battle.scrollX - 9 : i % 3 == 1 ? battle.scrollX + 311 : battle.scrollX + 20 * i;
+                soldier.x = i % 3 == 0   ? battle.scrollX - 9
+                            : i % 3 == 1 ? battle.scrollX + 311
+                                         : battle.scrollX + 20 * i;
                 soldier.y = 30 + 8 * i;
                 ++i;
             }

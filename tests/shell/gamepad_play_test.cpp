@@ -104,7 +104,8 @@ TEST_F(PadMission, SouthButtonFiresOncePerPress) {
     start(1);
     clearSoldiers();
     Actor& soldier = battle.blueSoldiers[0];
-    soldier.active = 1, soldier.x = battle.shot.x, soldier.y = battle.shot.y, soldier.action = actionWalking, soldier.life = 2;
+    soldier.active = 1, soldier.x = battle.shot.x, soldier.y = battle.shot.y, soldier.action = actionWalking,
+    soldier.life = 2;
     pressPad(padA);
     ASSERT_TRUE(handleMissionEvents());
     EXPECT_EQ(battle.shot.active, 1) << "armed";
@@ -325,7 +326,8 @@ TEST_F(PadMission, PluggedBackInMidMissionItPlaysOnFromTheNextFrame) {
     releasePad(padA);
     ASSERT_TRUE(handleMissionEvents());
     Actor& soldier = battle.blueSoldiers[0];
-    soldier.active = 1, soldier.x = battle.shot.x, soldier.y = battle.shot.y, soldier.action = actionWalking, soldier.life = 2;
+    soldier.active = 1, soldier.x = battle.shot.x, soldier.y = battle.shot.y, soldier.action = actionWalking,
+    soldier.life = 2;
     pressPad(padA);
     ASSERT_TRUE(handleMissionEvents());
     EXPECT_EQ(soldier.life, 1) << "and hits";

@@ -47,7 +47,9 @@ TEST_P(BadRecordedGameFile, IsRefusedWithOneLineAndStatusTwo) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, BadRecordedGameFile, ::testing::ValuesIn(testing_support::badRecordedGames),
-                         [](const ::testing::TestParamInfo<BadFileCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<BadFileCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST_F(RecordedGameProgram, AMissingFileIsRefusedWithStatusTwo) {
     const ProgramRun result = run("--timedemo '" + (dir / "none.htlgame").string() + "'", 20);
@@ -88,8 +90,9 @@ TEST_F(RecordedGameProgram, AGameThatGoesAnotherWayEndsWithStatusThreeNamingTheF
     const ProgramRun result = run("--timedemo '" + path + "'");
     EXPECT_EQ(result.status, 3) << result.out << result.said;
     std::smatch found;
-    ASSERT_TRUE(std::regex_search(result.said, found,
-                                  std::regex(R"(differs from the recording from frame (\d+) on \(it last matched at frame (\d+)\))")))
+    ASSERT_TRUE(std::regex_search(
+        result.said, found,
+        std::regex(R"(differs from the recording from frame (\d+) on \(it last matched at frame (\d+)\))")))
         << result.said;
     const unsigned first = std::stoul(found[1]), matched = std::stoul(found[2]);
     EXPECT_EQ(first % replay::checkpointInterval, 0u);
@@ -101,7 +104,8 @@ TEST_F(RecordedGameProgram, AGameThatGoesAnotherWayEndsWithStatusThreeNamingTheF
 // the last of the game.
 TEST_F(RecordedGameProgram, AStateThatComesBackInLineNamesTheMatchBeforeTheDifference) {
     uint32_t flippedAt = 0;
-    const std::string path = write("flipped.htlgame", rewritten(testGame("mission1"), FlipTheFourthCheckpoint{&flippedAt}));
+    const std::string path =
+        write("flipped.htlgame", rewritten(testGame("mission1"), FlipTheFourthCheckpoint{&flippedAt}));
     ASSERT_EQ(flippedAt, 4 * replay::checkpointInterval);
     const ProgramRun result = run("--timedemo '" + path + "'");
     EXPECT_EQ(result.status, 3) << result.out << result.said;
@@ -167,7 +171,8 @@ INSTANTIATE_TEST_SUITE_P(Numbers, EndThatDiffers, ::testing::ValuesIn(endCases),
 TEST_F(RecordedGameProgram, AGameEndedByAQuitRequestPlaysBackToTheSameEnd) {
     const std::string path = (dir / "quit.htlgame").string();
     unsigned char header[64];
-    const size_t started = replay::encodeHeader(header, replay::formatVersion, HTL_VERSION, 0) + 2;  // and the touch panel's record
+    const size_t started =
+        replay::encodeHeader(header, replay::formatVersion, HTL_VERSION, 0) + 2;  // and the touch panel's record
     const ProgramRun recorded = runInBackground("--record '" + path + "'", path, started);
     EXPECT_EQ(recorded.status, 0) << recorded.said;
     const Bytes bytes = testing_support::readFile(path);

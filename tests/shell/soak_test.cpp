@@ -201,7 +201,8 @@ TEST_F(Soak, ScriptedGameKeepsTheStateValidAfterEveryPass) {
         playPass();
         const int32_t stored = testing_support::readStoredBest();
         const std::string broken = testing_support::firstBrokenRule(stored);
-        ASSERT_EQ(broken, "") << "after " << counts.missionFrames << " mission frames, mission " << missionNumber(battle.stage);
+        ASSERT_EQ(broken, "") << "after " << counts.missionFrames << " mission frames, mission "
+                              << missionNumber(battle.stage);
         ASSERT_GE(stored, highestStored) << "the stored best went down";
         highestStored = stored;
         if (counts.missionFrames == soakFrames / 10) tenthRss = residentKilobytes();

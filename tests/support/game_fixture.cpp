@@ -65,8 +65,8 @@ void GameTest::TearDown() {
     TTF_Quit();
     Mix_CloseAudio();
     // Each resident picture is freed once, through the record that loaded it.
-    for (Actor* record : {&battle.crosshair, &battle.jeep, &battle.tank, &soldierSheet, &tileSheet, &artilleryIcon, &hudBarImage,
-                          &missionCompleteBanner, &smallExplosionSheet, &largeExplosionSheet})
+    for (Actor* record : {&battle.crosshair, &battle.jeep, &battle.tank, &soldierSheet, &tileSheet, &artilleryIcon,
+                          &hudBarImage, &missionCompleteBanner, &smallExplosionSheet, &largeExplosionSheet})
         freeImage(*record);
     chdir(previousDir.c_str());
     std::filesystem::remove_all(workDir);

@@ -73,7 +73,8 @@ std::string brokenPoolsRule() {
 std::string brokenFieldRule() {
     if (!isMission(battle.stage) || battle.leaveMission == 1) return "";
     const int32_t width = groundLayer[missionNumber(battle.stage) - 1].pixelWidth;
-    if (battle.scrollX < 0 || battle.scrollX > width - screenWidth) return "camera at " + std::to_string(battle.scrollX);
+    if (battle.scrollX < 0 || battle.scrollX > width - screenWidth)
+        return "camera at " + std::to_string(battle.scrollX);
     if (battle.scrollY != 0) return "camera scrolled down";
     const int32_t centreX = battle.crosshair.x + battle.crosshair.width / 2;
     const int32_t centreY = battle.crosshair.y + battle.crosshair.height / 2;
@@ -93,8 +94,10 @@ std::string brokenScoreRule(int32_t storedBest) {
 }
 
 std::string brokenFlagRule() {
-    if (missionNumber(battle.stage) < 0 || missionNumber(battle.stage) > 4) return "gameState " + std::to_string(missionNumber(battle.stage));
-    if (!isFlag(battle.leaveMission) || !isFlag(battle.missionComplete) || !isFlag(battle.artilleryReady) || !isFlag(battle.spawningStopped))
+    if (missionNumber(battle.stage) < 0 || missionNumber(battle.stage) > 4)
+        return "gameState " + std::to_string(missionNumber(battle.stage));
+    if (!isFlag(battle.leaveMission) || !isFlag(battle.missionComplete) || !isFlag(battle.artilleryReady) ||
+        !isFlag(battle.spawningStopped))
         return "a flag holds neither 0 nor 1";
     if (musicLevel < 0 || musicLevel > MIX_MAX_VOLUME || effectsLevel < 0 || effectsLevel > MIX_MAX_VOLUME)
         return "a volume level out of range";

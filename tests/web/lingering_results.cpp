@@ -30,7 +30,8 @@ Bytes readAll(const char* path) {
     FILE* file = std::fopen(path, "rb");
     if (!file) return bytes;
     unsigned char block[4096];
-    for (size_t got; (got = std::fread(block, 1, sizeof block, file)) > 0;) bytes.insert(bytes.end(), block, block + got);
+    for (size_t got; (got = std::fread(block, 1, sizeof block, file)) > 0;)
+        bytes.insert(bytes.end(), block, block + got);
     std::fclose(file);
     return bytes;
 }
@@ -63,7 +64,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     Bytes out(48);
-    out.resize(replay::encodeHeader(out.data(), contents.header.version, contents.header.gameVersion, contents.header.seed));
+    out.resize(
+        replay::encodeHeader(out.data(), contents.header.version, contents.header.gameVersion, contents.header.seed));
     for (size_t i = 0; i < records.size(); ++i) {
         if (i + 1 >= confirmation && keyedByPass(records[i].tag)) records[i].key += later;
         unsigned char bytes[replay::longestRecord];
