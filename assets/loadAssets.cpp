@@ -25,9 +25,9 @@ namespace {
 
 // The records of the resident pictures, in the catalogue's load order.
 const std::array<Actor*, assets::residentImageCount> residentRecords{
-    &crosshairSheet,    &jeepSheet,        &tankSheet,
-    &soldierSheet, &tileSheet,   &artilleryIcon,
-    &hudBarImage,  &missionCompleteBanner, &smallExplosionSheet,
+    &crosshairSheet, &jeepSheet,  &tankSheet,
+    &soldierSheet,   &tileSheet,  &artilleryIcon,
+    &hudBarImage,    &missionCompleteBanner, &smallExplosionSheet,
     &largeExplosionSheet,
 };
 

@@ -10,7 +10,6 @@
 // moves and animates the crosshair by the frame's controls.
 void updateCrosshair(const FrameControls& controls);
 
-
 // Moves by every held direction button, in a fixed order, each tested against
 // the bounds before it moves: a coordinate can pass its bound by one step.
 // On a desktop a mouse move then puts the crosshair's centre on the pointer.

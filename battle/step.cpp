@@ -1,12 +1,12 @@
 #include "battle/step.h"
 
+#include "battle/crosshair.h"
 #include "battle/enemies.h"
 #include "battle/events.h"
 #include "battle/missions.h"
 #include "battle/setupMission.h"
 #include "battle/shooting.h"
 #include "graphics/images.h"
-#include "battle/crosshair.h"
 
 namespace {
 
@@ -22,19 +22,15 @@ void see(FrameSights* sights, const Actor& enemy) {
 // Painter's order: an enemy is updated (and seen) when the pass reaches the
 // row of its lower edge. One that moves to a later row during its update is
 // met again there.
-template <size_t Size>
-void updateEnemiesOnRow(std::array<Actor, Size>& pool, int32_t row, FrameSights* sights) {
-    for (Actor& enemy : pool)
-        if (enemy.y + enemy.height == row) {
-            updateEnemy(enemy);
-            see(sights, enemy);
-        }
+void meetOnRow(Actor& enemy, int32_t row, FrameSights* sights) {
+    if (enemy.y + enemy.height != row) return;
+    updateEnemy(enemy);
+    see(sights, enemy);
 }
 
-void updateVehicleOnRow(Actor& vehicle, int32_t row, FrameSights* sights) {
-    if (vehicle.y + vehicle.height != row) return;
-    updateEnemy(vehicle);
-    see(sights, vehicle);
+template <size_t Size>
+void updateEnemiesOnRow(std::array<Actor, Size>& pool, int32_t row, FrameSights* sights) {
+    for (Actor& enemy : pool) meetOnRow(enemy, row, sights);
 }
 
 void updateEnemiesInRowOrder(int mission, FrameSights* sights) {
@@ -43,8 +39,8 @@ void updateEnemiesInRowOrder(int mission, FrameSights* sights) {
         updateEnemiesOnRow(battle.blueSoldiers, row, sights);
         updateEnemiesOnRow(battle.greenSoldiers, row, sights);
         if (mission < 2) continue;
-        updateVehicleOnRow(battle.tank, row, sights);
-        updateVehicleOnRow(battle.jeep, row, sights);
+        meetOnRow(battle.tank, row, sights);
+        meetOnRow(battle.jeep, row, sights);
     }
 }
 

@@ -110,7 +110,6 @@ void sendGame(const ServerSettings& settings, SendingLimit& limit, const httplib
     const std::string name = request.get_param_value("name");
     if (const std::string problem = nameProblem(name); !problem.empty()) return refuse(response, 400, problem);
     if (request.body.empty()) return refuse(response, 400, "the body is not a recorded game: it is empty");
-    if (request.body.size() > largestRecording) return refuse(response, 413, "a recorded game is at most 256 KB");
     if (!limit.allows(request.remote_addr, settings.gamesPerMinute))
         return refuse(
             response, 429,
@@ -121,7 +120,8 @@ void sendGame(const ServerSettings& settings, SendingLimit& limit, const httplib
     const Bytes recording(request.body.begin(), request.body.end());
     const int64_t now = static_cast<int64_t>(std::time(nullptr));
     const Taken taken = addGame(store, name, recording, sha256Hex(request.body), now, startIssuedAt);
-    const std::optional<GameRow> game = findGame(store, taken.id);
+    // Sent before, the game is wherever its check has got to.
+    const std::optional<GameRow> game = taken.fresh ? std::nullopt : findGame(store, taken.id);
     answer(response, 202, json{{"id", taken.id}, {"state", game ? game->state : "queued"}});
 }
 
@@ -172,6 +172,7 @@ void allowOrigin(const ServerSettings& settings, const httplib::Request& request
 
 void serveBoard(httplib::Server& server, const ServerSettings& settings) {
     static SendingLimit limit;
+    // A body over 256 KB is refused with 413 by its length, before it is read.
     server.set_payload_max_length(largestRecording);
     server.set_read_timeout(10);
     server.set_write_timeout(10);

@@ -1,6 +1,5 @@
 #include "input/controls.h"
 
-#include "battle/crosshair.h"
 #include "platform/platform.h"
 
 namespace {
@@ -10,5 +9,3 @@ int heldOnThisMachine(int button) { return buttonHeld(joystick, button); }
 }  // namespace
 
 const FrameControls platformControls{updateButtons, heldOnThisMachine, takePointerMove};
-
-void updateCrosshair() { updateCrosshair(platformControls); }

@@ -5,6 +5,3 @@
 #include "battle/step.h"
 
 extern const FrameControls platformControls;
-
-// The crosshair's frame update by the machine's own buttons and mouse.
-void updateCrosshair();

@@ -21,11 +21,6 @@ bool bestScoreLoaded = false;
 namespace {
 
 int32_t earnedBest = 0;
-
-}  // namespace
-
-namespace {
-
 constexpr int bestScoreBytes = 4;
 
 enum class StoredBest { missing, read, unreadable };

@@ -68,14 +68,13 @@ CheckVerdict checkRecordedGame(const unsigned char* data, size_t size, const cha
     smallFont = largeFont = nullptr;
     startAsTheProgramDoes();
     const GameEnd end = playToTheEnd();
-    const GameSummary summary = summariseGame(0);
     const PlaybackFigures figures = playbackFigures();
     verdict.status = finishReplay(end);
     verdict.message = checkedPlaybackMessage();
     verdict.frames = figures.frames;
     verdict.seconds = figures.seconds;
-    verdict.score = summary.score;
-    verdict.totalScore = summary.totalScore;
+    verdict.score = battle.score;
+    verdict.totalScore = battle.totalScore;
     verdict.bestTotal = earnedBestTotal();
     decodePictures = decoding;
     screen = shown;
@@ -92,7 +91,8 @@ int checkRecordedGameFile(const char* path) {
         return 2;
     }
     const CheckVerdict verdict = checkRecordedGame(bytes.data(), bytes.size(), path);
-    if (verdict.status != 2 || verdict.frames > 0)
+    // A file that is not a whole recording never started a game.
+    if (verdict.status != 2)
         std::printf("check %s: %u frames in %.3f s, %.0f frames per second; score %d, total score %d, best total %d\n",
                     path, verdict.frames, verdict.seconds, verdict.seconds > 0 ? verdict.frames / verdict.seconds : 0.0,
                     verdict.score, verdict.totalScore, verdict.bestTotal);

@@ -25,6 +25,7 @@ namespace {
 namespace fs = std::filesystem;
 using nlohmann::json;
 using testing_support::BoardProgram;
+using testing_support::sentId;
 using testing_support::Bytes;
 using testing_support::stateOnceChecked;
 using testing_support::testGame;
@@ -42,12 +43,7 @@ protected:
     void TearDown() override { fs::remove_all(dir); }
 
     static httplib::Result send(httplib::Client& client, const std::string& query, const Bytes& game) {
-        return client.Post(("/games?" + query).c_str(), reinterpret_cast<const char*>(game.data()), game.size(),
-                           "application/octet-stream");
-    }
-    static long long sentId(const httplib::Result& result) {
-        if (!result || result->status != 202) return -1;
-        return json::parse(result->body).value("id", -1LL);
+        return testing_support::sendGame(client, query, game);
     }
     static json game(httplib::Client& client, long long id) {
         auto result = client.Get("/games/" + std::to_string(id));
@@ -88,7 +84,7 @@ TEST_F(BoardApi, EachTestGameIsEnteredWithTheBestTotalItsCheckReached) {
 struct Refusal {
     const char* what;
     Bytes (*make)();
-    const char* reason;  // how the reason starts
+    std::string reason;  // how the reason starts
 };
 
 void PrintTo(const Refusal& r, std::ostream* os) { *os << r.what; }
@@ -98,38 +94,19 @@ struct EndLater {
     void finish(replay::Trailer& trailer) const { trailer.frames = 200000; }
 };
 
-const Refusal refusals[] = {
-    {"NotARecording",
-     [] {
-         return Bytes{'h', 'e', 'l', 'l', 'o'};
-     },
-     "the recording is not a recorded game of Hold the Line"},
-    {"CutShort",
-     [] {
-         Bytes b = testGame("mission1");
-         b.resize(b.size() / 2);
-         return b;
-     },
-     "the recording is cut short"},
-    {"Damaged",
-     [] {
-         Bytes b = testGame("mission2");
-         b[b.size() / 2] ^= 4;
-         return b;
-     },
-     "the recording is damaged"},
-    {"ANewerFormat",
-     [] {
-         Bytes b = testGame("mission3");
-         b[8] = replay::formatVersion + 1;
-         return b;
-     },
-     "the recording was recorded by a newer version of the game"},
-    {"GoesAnotherWay",
-     [] { return testing_support::rewritten(testGame("mission1"), testing_support::MoveThePointer{}); },
-     "it does not end as recorded: the game played back differs from the recording from frame"},
-    {"TooLong", [] { return testing_support::rewritten(testGame("mission4"), EndLater{}); }, "it is too long"},
-};
+// Every bad file the playback refuses, in its own words about "the
+// recording", and the games only a check can tell apart.
+std::vector<Refusal> refusals() {
+    std::vector<Refusal> all;
+    for (const testing_support::BadFileCase& bad : testing_support::badRecordedGames)
+        all.push_back({bad.name, bad.make, std::string("the recording ") + bad.says});
+    all.push_back({"GoesAnotherWay",
+                   [] { return testing_support::rewritten(testGame("mission1"), testing_support::MoveThePointer{}); },
+                   "it does not end as recorded: the game played back differs from the recording from frame"});
+    all.push_back({"TooLong", [] { return testing_support::rewritten(testGame("mission4"), EndLater{}); },
+                   "it is too long"});
+    return all;
+}
 
 class BoardRefuses : public BoardApi, public ::testing::WithParamInterface<Refusal> {};
 
@@ -146,7 +123,7 @@ TEST_P(BoardRefuses, AGameThatIsNotWhatItClaimsWithTheReason) {
     EXPECT_EQ(json::parse(client.Get("/board")->body)["entries"].size(), 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Games, BoardRefuses, ::testing::ValuesIn(refusals),
+INSTANTIATE_TEST_SUITE_P(Games, BoardRefuses, ::testing::ValuesIn(refusals()),
                          [](const ::testing::TestParamInfo<Refusal>& info) { return std::string(info.param.what); });
 
 TEST_F(BoardApi, BadRequestsAreRefusedWithTheirStatusAndReason) {

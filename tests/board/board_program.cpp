@@ -92,6 +92,16 @@ CommandRun runBoardCommand(const std::filesystem::path& folder, const std::vecto
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, said};
 }
 
+httplib::Result sendGame(httplib::Client& client, const std::string& query, const std::vector<unsigned char>& game) {
+    return client.Post(("/games?" + query).c_str(), reinterpret_cast<const char*>(game.data()), game.size(),
+                       "application/octet-stream");
+}
+
+long long sentId(const httplib::Result& result) {
+    if (!result || result->status != 202) return -1;
+    return nlohmann::json::parse(result->body, nullptr, false).value("id", -1LL);
+}
+
 std::string stateOnceChecked(httplib::Client& client, long long id) {
     for (int tries = 0; tries < 600; ++tries) {
         if (auto response = client.Get("/games/" + std::to_string(id))) {

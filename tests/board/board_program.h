@@ -43,6 +43,11 @@ struct CommandRun {
 };
 CommandRun runBoardCommand(const std::filesystem::path& folder, const std::vector<std::string>& arguments);
 
+// POST /games?QUERY with a recorded game's bytes; and the id it was taken
+// as, -1 when it was not.
+httplib::Result sendGame(httplib::Client& client, const std::string& query, const std::vector<unsigned char>& game);
+long long sentId(const httplib::Result& result);
+
 // Polls GET /games/ID until the game is entered or refused (at most a minute).
 std::string stateOnceChecked(httplib::Client& client, long long id);
 

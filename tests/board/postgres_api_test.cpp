@@ -43,10 +43,7 @@ protected:
     }
 
     static long long send(httplib::Client& client, const Bytes& game) {
-        auto result = client.Post("/games?name=Ana", reinterpret_cast<const char*>(game.data()), game.size(),
-                                  "application/octet-stream");
-        if (!result || result->status != 202) return -1;
-        return json::parse(result->body).value("id", -1LL);
+        return testing_support::sentId(testing_support::sendGame(client, "name=Ana", game));
     }
 
     fs::path dir;
@@ -92,8 +89,7 @@ TEST_F(BoardOnPostgres, TheDatabaseStoppedAndStartedUnderAFront) {
     EXPECT_EQ(down->status, 503);
     EXPECT_NE(json::parse(down->body, nullptr, false).value("error", ""), "");
     const Bytes game = testGame("mission2");
-    auto refused = client.Post("/games?name=Bo", reinterpret_cast<const char*>(game.data()), game.size(),
-                               "application/octet-stream");
+    auto refused = testing_support::sendGame(client, "name=Bo", game);
     ASSERT_TRUE(refused);
     EXPECT_EQ(refused->status, 503);
 

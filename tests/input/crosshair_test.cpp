@@ -44,7 +44,7 @@ protected:
     std::vector<int> track(int frames, int32_t Actor::*axis) {
         std::vector<int> seen;
         for (int i = 0; i < frames; ++i) {
-            updateCrosshair();
+            updateCrosshair(platformControls);
             seen.push_back(battle.crosshair.*axis);
         }
         return seen;
@@ -81,26 +81,26 @@ TEST_F(Crosshair, LeftRunsInStepsOfFive) {
 TEST_F(Crosshair, DiagonalNeedsBothTestsToHold) {
     battle.crosshair.y = 15;  // beyond minY, as a touch may leave it
     hold({buttonUpRight});  // up-right
-    updateCrosshair();
+    updateCrosshair(platformControls);
     EXPECT_EQ(battle.crosshair.x, 270);
     EXPECT_EQ(battle.crosshair.y, 15);
     hold({buttonRight});
-    updateCrosshair();
+    updateCrosshair(platformControls);
     EXPECT_EQ(battle.crosshair.x, 275) << "right alone still moves";
     EXPECT_EQ(battle.crosshair.y, 15);
     letGo({buttonUpRight, buttonRight});
     hold({buttonDown});
-    updateCrosshair();
+    updateCrosshair(platformControls);
     EXPECT_EQ(battle.crosshair.y, 20) << "from beyond a bound only back toward the inside";
 }
 
 TEST_F(Crosshair, ButtonsHeldTogetherAddUp) {
     hold({buttonDownRight, buttonRight});  // down-right and right
-    updateCrosshair();
+    updateCrosshair(platformControls);
     EXPECT_EQ(battle.crosshair.x, 280);
     EXPECT_EQ(battle.crosshair.y, 140);
     hold({buttonLeft});
-    updateCrosshair();
+    updateCrosshair(platformControls);
     EXPECT_EQ(battle.crosshair.x, 285) << "left and right cancel, down-right remains";
     EXPECT_EQ(battle.crosshair.y, 145);
 }
@@ -112,7 +112,7 @@ TEST_F(Crosshair, EachDiagonalMovesBothAxes) {
     for (const auto& c : cases) {
         setupMission();
         hold({c.button});
-        updateCrosshair();
+        updateCrosshair(platformControls);
         letGo({c.button});
         EXPECT_EQ(battle.crosshair.x, 270 + c.dx) << "button " << c.button;
         EXPECT_EQ(battle.crosshair.y, 135 + c.dy) << "button " << c.button;
@@ -121,10 +121,10 @@ TEST_F(Crosshair, EachDiagonalMovesBothAxes) {
 
 TEST_F(Crosshair, ShotHoldsThePositionFromBeforeTheMove) {
     hold({buttonRight});
-    updateCrosshair();
+    updateCrosshair(platformControls);
     EXPECT_EQ(battle.shot.x, 270);
     EXPECT_EQ(battle.crosshair.x, 275);
-    updateCrosshair();
+    updateCrosshair(platformControls);
     EXPECT_EQ(battle.shot.x, 275);
     EXPECT_EQ(battle.shot.y, 135);
 }
@@ -132,14 +132,14 @@ TEST_F(Crosshair, ShotHoldsThePositionFromBeforeTheMove) {
 TEST_F(Crosshair, InactiveCrosshairReadsNoButton) {
     battle.crosshair.active = 0;
     hold({buttonRight});
-    updateCrosshair();
+    updateCrosshair(platformControls);
     EXPECT_EQ(battle.crosshair.x, 270);
 }
 
 TEST_F(Crosshair, OnlyActionOneMoves) {
     battle.crosshair.action = 0;
     hold({buttonRight});
-    updateCrosshair();
+    updateCrosshair(platformControls);
     EXPECT_EQ(battle.crosshair.x, 270);
     EXPECT_EQ(battle.shot.x, 270);
 }
