@@ -35,6 +35,18 @@ target_link_options(holdtheline PRIVATE -Oz -flto)
 # Every pixel of a mission frame passes through the composition's loop, once
 # a frame: that file alone is built for speed.
 set_source_files_properties(platform/web/composition.cpp PROPERTIES COMPILE_OPTIONS -O3)
+# The page's scripts around the canvas, and the board of best scores it talks
+# to: the page's own address unless the build names another
+# (tools/build-web.sh --board URL). The address goes into a script, so it is
+# a plain http(s) address or nothing.
+set(HTL_BOARD_ADDRESS "" CACHE STRING "The board of best scores the page talks to (empty: the page's own address)")
+if(NOT HTL_BOARD_ADDRESS STREQUAL "" AND NOT HTL_BOARD_ADDRESS MATCHES "^https?://[A-Za-z0-9.:-]+(/[A-Za-z0-9._~/-]*)?$")
+  message(FATAL_ERROR "HTL_BOARD_ADDRESS must be an http:// or https:// address, without a query: ${HTL_BOARD_ADDRESS}")
+endif()
+configure_file(${CMAKE_CURRENT_SOURCE_DIR}/web/scores.js.in ${WEB_PAGE_DIR}/scores.js @ONLY)
+add_custom_command(TARGET holdtheline POST_BUILD
+  COMMAND ${CMAKE_COMMAND} -E copy_if_different ${CMAKE_CURRENT_SOURCE_DIR}/web/page.js ${WEB_PAGE_DIR}/page.js)
+set_property(TARGET holdtheline APPEND PROPERTY LINK_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/web/page.js)
 # The tab's icon, so the page asks for nothing it does not have.
 add_custom_command(TARGET holdtheline POST_BUILD
   COMMAND ${CMAKE_COMMAND} -E copy_if_different ${CMAKE_CURRENT_SOURCE_DIR}/data/icons/holdtheline-32.png

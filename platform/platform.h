@@ -6,6 +6,7 @@
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <string>
 
 // Joystick 0, opened at start-up: the console's buttons on the handheld,
@@ -115,6 +116,13 @@ struct RecordedGameRequest {
 // played, with the recorded game it names (if any) in `recorded`, otherwise
 // the status to exit with at once.
 int handleCommandLine(int argc, char** argv, RecordedGameRequest* recorded);
+
+// A run of missions begins (its first briefing) and ends (game over, or the
+// last mission won, once its best is saved, with the best total the game
+// reached). The page asks its board for a start token at the one and offers
+// the game for sending at the other; a desktop and the handheld do nothing.
+void runBegins();
+void runEnded(int32_t bestTotal);
 
 // The status the program ends with, on its way out (main's return, or exit
 // after a quit request), given back as it is. A page has no one to hand a

@@ -103,6 +103,7 @@ BannerPosition bannerPosition(float t) {
 void showBriefing(int mission) {
     if (mission < 1 || mission > 4) return;
     Actor background{};
+    if (mission == 1) runBegins();
     loadCatalogueImage(background, "briefingScreenImage");
     drawImage(background, 0, 0);
     drawBriefing(mission);
@@ -173,6 +174,7 @@ void showGameOver() {
     takeButtonPresses(buttonStart, [] {
         saveBestScore();
         endRun();
+        runEnded(earnedBestTotal());
     });
     freeImage(background);
     setClickAreas(nullptr, 0);

@@ -158,8 +158,11 @@ class Page:
         with open(path, "wb") as f:
             f.write(base64.b64decode(data))
 
-    def errors(self):
-        """Every error the console showed, and every uncaught exception."""
+    def errors(self, board_absent=True):
+        """Every error the console showed, and every uncaught exception. A
+        page served without a board (every test's but the board's) asks its
+        own address for a start token as a game begins, in vain: the
+        browser's line about that answer is no error of the page's."""
         self.call("Runtime.evaluate", expression="0")  # takes in what is still queued
         found = []
         for event in self.events:
@@ -172,6 +175,8 @@ class Page:
                 found.append("exception: " + details.get("exception", {}).get("description", details.get("text", "")))
             elif method == "Log.entryAdded" and params.get("entry", {}).get("level") == "error":
                 entry = params["entry"]
+                if board_absent and entry.get("source") == "network" and entry.get("url", "").endswith("/starts"):
+                    continue
                 found.append(f"log: {entry.get('text')} {entry.get('url', '')}")
         return found
 
