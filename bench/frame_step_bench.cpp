@@ -5,7 +5,7 @@
 // SDL12COMPAT_WINDOW_SCALING says otherwise (a scaled flip is SDL's work and
 // allocates inside SDL). Instructions per frame: see
 // tools/count-frame-instructions.sh, which runs frame_instructions. Last, a
-// pass of the busy frame without and with the page's recorder.
+// pass of the busy frame without and with the recorder into memory.
 #include <SDL_ttf.h>
 #include <benchmark/benchmark.h>
 
@@ -50,7 +50,7 @@ void Mission4CrowdedFrameWithoutText(benchmark::State& state) {
 
 // A whole pass of the busy frame (the events drained, then the frame step),
 // as the page plays it: without a recorder, and with the game recorded into
-// memory as the page records every game. The difference is the recorder's
+// memory as the page and the desktop record every game. The difference is the recorder's
 // share of a frame; it must allocate nothing either.
 void passes(benchmark::State& state) {
     missionFrameDelay = 0;

@@ -15,16 +15,25 @@ size_t keptSize = 0;
 size_t capacity = keptRecordingSize;
 bool keeping = false;
 bool closed = false;   // by the game's end, or for want of room
+bool filledUp = false; // closed for want of room
 bool spoilt = false;   // a write did not fit: what follows cannot be played back
-bool copyAsked = false;
 RecordingCopy closedEnd{};
 
-void (*copiedHandler)(const RecordingCopy*) = nullptr;
+// The handlers waiting for a copy: the page's button and the best game, and
+// room to spare.
+constexpr size_t mostWaiting = 4;
+std::array<RecordingCopyHandler, mostWaiting> waiting{};
+size_t waitingCount = 0;
+
 void (*filledHandler)() = nullptr;
 
+// Each waiting handler once; one that asks again from its handler waits
+// for the next moment.
 void hand(const RecordingCopy* copy) {
-    copyAsked = false;
-    if (copiedHandler) copiedHandler(copy);
+    const std::array<RecordingCopyHandler, mostWaiting> handed = waiting;
+    const size_t count = waitingCount;
+    waitingCount = 0;
+    for (size_t i = 0; i < count; ++i) handed[i](copy);
 }
 
 void handClosedRecording() {
@@ -42,17 +51,21 @@ void handCopy() {
     hand(&copy);
 }
 
+bool isWaiting(RecordingCopyHandler handler) {
+    for (size_t i = 0; i < waitingCount; ++i)
+        if (waiting[i] == handler) return true;
+    return false;
+}
+
 }  // namespace
 
-void setKeptRecordingHandlers(void (*copied)(const RecordingCopy*), void (*filled)()) {
-    copiedHandler = copied;
-    filledHandler = filled;
-}
+void setRecordingFilledHandler(void (*filled)()) { filledHandler = filled; }
 
 void startKeepingInMemory(size_t room) {
     capacity = room < kept.size() ? room : kept.size();
     keeping = true;
-    closed = spoilt = copyAsked = false;
+    closed = filledUp = spoilt = false;
+    waitingCount = 0;
     keptSize = 0;
 }
 
@@ -72,17 +85,19 @@ void keptRecordingClosed(const RecordingCopy& end) {
     // writes nothing more.
     if (!keeping || closed) return;
     closedEnd = end;
+    closedEnd.cutShort = filledUp;
     closed = true;
-    if (copyAsked) handClosedRecording();
+    if (waitingCount > 0) handClosedRecording();
 }
 
 void atWholePass() {
     if (!keeping || closed) return;
     if (!spoilt && capacity - keptSize < keptRecordingReserve) {
+        filledUp = true;
         closeRecordingAsIfQuitNow();
         if (filledHandler) filledHandler();
     }
-    if (!copyAsked) return;
+    if (waitingCount == 0) return;
     if (spoilt)
         hand(nullptr);
     else if (closed)
@@ -91,11 +106,12 @@ void atWholePass() {
         handCopy();
 }
 
-void askForRecordingCopy() {
-    if (!keeping || spoilt) {
-        hand(nullptr);
+void askForRecordingCopy(RecordingCopyHandler handler) {
+    if (isWaiting(handler)) return;
+    if (!keeping || spoilt || waitingCount == mostWaiting) {
+        handler(nullptr);
         return;
     }
-    copyAsked = true;
+    waiting[waitingCount++] = handler;
     if (closed) handClosedRecording();
 }

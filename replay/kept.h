@@ -19,6 +19,8 @@ constexpr size_t keptRecordingReserve = 64 * 1024;
 
 // What a copy holds: the bytes recorded so far and the few that close them
 // (none when the recording was closed already), and the end they close on.
+// cutShort: the recording was closed early for want of room, so the copy
+// ends there and does not hold the whole game.
 struct RecordingCopy {
     const unsigned char* recorded;
     size_t recordedSize;
@@ -27,15 +29,21 @@ struct RecordingCopy {
     uint32_t frames;
     int32_t score;
     int32_t totalScore;
+    bool cutShort;
 };
 
-// How the copies are handed out: `copied` with each copy asked for (nullptr
-// when there is none: no game is kept, or its memory was spoilt), `filled`
-// once when the recording stops for want of room.
-void setKeptRecordingHandlers(void (*copied)(const RecordingCopy* copy), void (*filled)());
+// Who is handed a copy: with the copy asked for, or nullptr when there is
+// none (no game is kept, or its memory was spoilt). The copy's bytes are
+// the recorder's: they last only while the handler runs.
+using RecordingCopyHandler = void (*)(const RecordingCopy* copy);
 
-// Asks for a copy. It is made at the next moment the game has taken every
-// input there was (a pass's end, or a screen waiting for a button), the only
-// moments where a playback can quit as the player would have; at once when
-// the recording is closed already.
-void askForRecordingCopy();
+// Asks for a copy for `handler`. It is made at the next moment the game has
+// taken every input there was (a pass's end, or a screen waiting for a
+// button), the only moments where a playback can quit as the player would
+// have; at once when the recording is closed already. Several may wait at
+// once (the page's button and the best game), each handed its copy once; a
+// handler already waiting is not asked twice.
+void askForRecordingCopy(RecordingCopyHandler handler);
+
+// Told once when the recording stops for want of room.
+void setRecordingFilledHandler(void (*filled)());

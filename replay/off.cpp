@@ -29,3 +29,8 @@ int finishReplay(GameEnd) { return 0; }
 // Nothing is kept either: a handheld's benchmark of a recorded pass measures
 // the pass alone.
 int keepGameInMemory(size_t) { return -1; }
+
+// Nor is there a copy to hand: the handheld keeps no best game.
+void askForRecordingCopy(RecordingCopyHandler handler) { handler(nullptr); }
+
+void setRecordingFilledHandler(void (*)()) {}

@@ -30,7 +30,7 @@ void atWholePass();
 void keptRecordingClosed(const RecordingCopy& end);
 // The recorder's part: the bytes that would close the recording if the
 // player quit now, written to `out` (closingBytesSize), without closing it;
-// or the recording closed that way.
+// or the recording in memory closed that way (a file beside it goes on).
 constexpr size_t closingBytesSize = 2 * replay::longestRecord;
 RecordingCopy closingAsIfQuitNow(unsigned char* out);
 void closeRecordingAsIfQuitNow();

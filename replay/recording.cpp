@@ -30,12 +30,15 @@ uint32_t touchReads = 0;
 uint32_t heldMask = 0;  // the console buttons the game sees held this frame
 uint16_t pen[3] = {};   // the last touch sample: pressure, x, y
 
+// To the file, to memory, or both (--record keeps the game in memory too,
+// for the best game): the two hold the same bytes until memory runs out.
 void write(const unsigned char* bytes, size_t size) {
+    const bool kept = keepInMemory(bytes, size);
     if (output) {
         std::fwrite(bytes, 1, size, output);
         // A game that ends by a crash or a kill keeps what was played.
         std::fflush(output);
-    } else if (!keepInMemory(bytes, size)) {
+    } else if (!kept) {
         return;
     }
     outputCrc = replay::crc32(outputCrc, bytes, size);
@@ -235,7 +238,16 @@ RecordingCopy closingAsIfQuitNow(unsigned char* out) {
     return copy;
 }
 
-void closeRecordingAsIfQuitNow() { finishRecording(GameEnd::quit); }
+// Memory alone is closed: a file written beside it goes on to the game's end.
+void closeRecordingAsIfQuitNow() {
+    unsigned char closing[closingBytesSize];
+    RecordingCopy end = closingAsIfQuitNow(closing);
+    keepInMemory(closing, end.closingSize);
+    // Its closing bytes are in memory now, with the rest.
+    end.closing = nullptr;
+    end.closingSize = 0;
+    keptRecordingClosed(end);
+}
 
 int finishRecording(GameEnd end) {
     unsigned char bytes[replay::longestRecord];

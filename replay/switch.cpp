@@ -14,8 +14,11 @@ Mode mode = Mode::off;
 
 }  // namespace
 
+// A game recorded by hand is kept in memory too, so that it may leave its
+// best game as every other does.
 int recordGame(const char* path) {
     if (!openRecording(path)) return 2;
+    startKeepingInMemory(keptRecordingSize);
     mode = Mode::record;
     setInputLayer(&recordingLayer);
     return -1;

@@ -1,9 +1,5 @@
 #include "shell/bestScore.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
@@ -13,7 +9,9 @@
 #include "battle/state.h"
 #include "platform/platform.h"
 #include "replay/replay.h"
+#include "shell/bestGame.h"
 #include "shell/check.h"
+#include "shell/durableFile.h"
 
 int32_t bestScore = 0;
 bool bestScoreLoaded = false;
@@ -37,47 +35,8 @@ int32_t decode(const unsigned char bytes[bestScoreBytes]) {
     return static_cast<int32_t>(bits);
 }
 
-std::string folderOf(const std::string& path) {
-    const size_t slash = path.rfind('/');
-    return slash == std::string::npos ? "." : path.substr(0, slash);
-}
-
-// The data folder may not exist before the first save; made private to
-// the player, as such folders are.
-void makeFolders(const std::string& folder) {
-    for (size_t slash = folder.find('/', 1); ; slash = folder.find('/', slash + 1)) {
-        mkdir(folder.substr(0, slash).c_str(), 0700);
-        if (slash == std::string::npos) return;
-    }
-}
-
-// A rename is only lasting once the folder holding the new name is on disk.
-void syncFolder(const std::string& folder) {
-    const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY);
-    if (descriptor < 0) return;
-    fsync(descriptor);
-    close(descriptor);
-}
-
 void reportSaveFailure(const std::string& path) {
     reportProblem("cannot save the best score to %s: %s", path.c_str(), std::strerror(errno));
-}
-
-// Writes the value to `path` and makes sure it reached the disk; a file it
-// made but could not finish is removed again.
-bool writeDurably(const std::string& path, int32_t value) {
-    // An empty folder or a file left in the way by an earlier run goes first.
-    std::remove(path.c_str());
-    FILE* file = std::fopen(path.c_str(), "wb");
-    if (!file) return false;
-    unsigned char bytes[bestScoreBytes];
-    encode(value, bytes);
-    bool written = std::fwrite(bytes, 1, bestScoreBytes, file) == bestScoreBytes;
-    written = std::fflush(file) == 0 && written;
-    written = fsync(fileno(file)) == 0 && written;
-    written = std::fclose(file) == 0 && written;
-    if (!written) std::remove(path.c_str());
-    return written;
 }
 
 // Reads `path` into bestScore.
@@ -130,17 +89,21 @@ void saveBestScore() {
     if (playingBack()) return;
     // A stored best is never compared against the start value 0, nor lowered,
     // and one that could not be read is never written over.
-    if (!bestScoreLoaded && readStoredBest() == StoredBest::unreadable) return;
+    const StoredBest stored = bestScoreLoaded ? StoredBest::read : readStoredBest();
+    if (stored == StoredBest::unreadable) return;
+    // A device's first best counts, 0 included; after it only a higher one.
+    const bool newBest = stored == StoredBest::missing || battle.totalScore > bestScore;
     const int32_t best = battle.totalScore >= bestScore ? battle.totalScore : bestScore;
     const std::string path = bestScorePath();
     const std::string temporary = path + ".new";
-    makeFolders(folderOf(path));
-    if (!writeDurably(temporary, best)) return reportSaveFailure(temporary);
-    if (std::rename(temporary.c_str(), path.c_str()) != 0) {
-        reportSaveFailure(path);
-        std::remove(temporary.c_str());
-        return;
+    unsigned char bytes[bestScoreBytes];
+    encode(best, bytes);
+    const FilePiece piece{bytes, bestScoreBytes};
+    switch (replaceDurably(path, temporary, &piece, 1)) {
+        case Replaced::notWritten: return reportSaveFailure(temporary);
+        case Replaced::notRenamed: return reportSaveFailure(path);
+        case Replaced::done: break;
     }
-    syncFolder(folderOf(path));
     bestScore = best;
+    if (newBest) keepBestGame();
 }

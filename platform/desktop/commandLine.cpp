@@ -27,7 +27,9 @@ constexpr const char* help =
     "  --write-settings   write the default settings, each line explained, to\n"
     "                     $XDG_CONFIG_HOME/holdtheline/settings.ini (~/.config/...)\n"
     "                     when there is no such file yet, and leave\n"
-    "  --record FILE      play as usual and record the game in FILE\n"
+    "  --record FILE      play as usual and record the game in FILE (the game that\n"
+    "                     sets a new best score is kept as best.htlgame beside the\n"
+    "                     best score either way)\n"
     "  --play FILE        watch the game recorded in FILE (only quitting is up to you)\n"
     "  --timedemo FILE    play the recorded game as fast as it goes and say how fast\n"
     "                     (SDL_VIDEODRIVER=dummy for no window); exit status 3 when\n"
@@ -49,7 +51,8 @@ constexpr const char* help =
     "Environment:\n"
     "  HTL_DATA_DIR         a folder holding comic.ttf and music/pista2.ogg\n"
     "  XDG_DATA_HOME        the best score is kept in $XDG_DATA_HOME/holdtheline/partida\n"
-    "                       (default ~/.local/share/holdtheline/partida)\n";
+    "                       (default ~/.local/share/holdtheline/partida), and the\n"
+    "                       game behind it in best.htlgame beside it\n";
 
 void makeFolders(const std::string& path) {
     for (size_t slash = path.find('/', 1); slash != std::string::npos; slash = path.find('/', slash + 1))
@@ -120,6 +123,9 @@ int handleCommandLine(int argc, char** argv, RecordedGameRequest* recorded) {
         std::fprintf(stderr, "holdtheline: unknown option '%s'\n%s", argv[i], usage);
         return 2;
     }
-    if (chosen) *recorded = {chosen->use, gameFile};
+    // With no recorded game named, the game is kept in memory as it is
+    // played, so that the game behind a new best score can be kept.
+    *recorded = chosen ? RecordedGameRequest{chosen->use, gameFile}
+                       : RecordedGameRequest{RecordedGameUse::keep, nullptr};
     return -1;
 }

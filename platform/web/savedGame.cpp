@@ -54,9 +54,9 @@ void sayRecordingFull() {
 }  // namespace
 
 void keepThePlayersGame(RecordedGameRequest* recorded) {
-    setKeptRecordingHandlers(saveCopy, sayRecordingFull);
+    setRecordingFilledHandler(sayRecordingFull);
     *recorded = {RecordedGameUse::keep, nullptr};
 }
 
 // The page's "Save this game" button.
-extern "C" EMSCRIPTEN_KEEPALIVE void saveThisGame() { askForRecordingCopy(); }
+extern "C" EMSCRIPTEN_KEEPALIVE void saveThisGame() { askForRecordingCopy(saveCopy); }

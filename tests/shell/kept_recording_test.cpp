@@ -38,9 +38,9 @@ int copiesMade = 0;
 int framesSeen = 0;
 int waitsSeen = 0;
 
-// Each copy as a file, copy-N.htlgame, with its frame and scores beside it.
-void writeCopy(const RecordingCopy* copy) {
-    const fs::path path = copiesDir / ("copy-" + std::to_string(copiesMade++));
+// Each copy as a file, NAME-N.htlgame, with its frame and scores beside it.
+void writeCopyAs(const char* name, int n, const RecordingCopy* copy) {
+    const fs::path path = copiesDir / (name + std::to_string(n));
     if (!copy) {
         std::ofstream(path.string() + ".none");
         return;
@@ -49,8 +49,14 @@ void writeCopy(const RecordingCopy* copy) {
     file.write(reinterpret_cast<const char*>(copy->recorded), static_cast<std::streamsize>(copy->recordedSize));
     file.write(reinterpret_cast<const char*>(copy->closing), static_cast<std::streamsize>(copy->closingSize));
     std::ofstream(path.string() + ".end") << copy->frames << ' ' << copy->score << ' ' << copy->totalScore << ' '
-                                          << copy->recordedSize << '\n';
+                                          << copy->recordedSize << ' ' << copy->cutShort << '\n';
 }
+
+void writeCopy(const RecordingCopy* copy) { writeCopyAs("copy-", copiesMade++, copy); }
+
+// A second asker, as the page's button and the best game both ask.
+int otherCopiesMade = 0;
+void writeOtherCopy(const RecordingCopy* copy) { writeCopyAs("other-", otherCopiesMade++, copy); }
 
 void sayFilled() { std::ofstream(copiesDir / "filled", std::ios::app) << "filled\n"; }
 
@@ -60,15 +66,16 @@ void tap(SDLKey key) {
 }
 
 // Start, fire on the briefing; in mission 1 the crosshair moved and shots
-// fired, copies asked for at frames 40 and 100, START at 120; back on the
-// title menu a copy, then the menu's exit.
+// fired, copies asked for at frames 40 (by two askers) and 100 (twice by
+// the same one), START at 120; back on the title menu a copy, then the
+// menu's exit.
 void play(GameMoment moment) {
     if (moment == GameMoment::pass) return;
     if (moment == GameMoment::waiting) {
         switch (++waitsSeen) {
             case 1: return tap(SDLK_RETURN);
             case 2: return tap(SDLK_SPACE);
-            case 3: return askForRecordingCopy();
+            case 3: return askForRecordingCopy(writeCopy);
             case 4:
                 tap(SDLK_DOWN);
                 return tap(SDLK_RETURN);
@@ -78,9 +85,13 @@ void play(GameMoment moment) {
     switch (++framesSeen) {
         case 20: return pushKey(SDL_KEYDOWN, SDLK_LEFT);
         case 30: pushKey(SDL_KEYUP, SDLK_LEFT); return tap(SDLK_SPACE);
-        case 40: return askForRecordingCopy();
+        case 40:
+            askForRecordingCopy(writeCopy);
+            return askForRecordingCopy(writeOtherCopy);
         case 60: return tap(SDLK_SPACE);
-        case 100: return askForRecordingCopy();
+        case 100:
+            askForRecordingCopy(writeCopy);
+            return askForRecordingCopy(writeCopy);
         case 120: return tap(SDLK_RETURN);
         default: return;
     }
@@ -91,6 +102,7 @@ struct Copy {
     unsigned frames;
     int score, totalScore;
     size_t recordedSize;  // before its closing bytes
+    bool cutShort;
 };
 
 class KeptRecording : public ::testing::Test {
@@ -108,11 +120,11 @@ protected:
         const pid_t child = fork();
         if (child == 0) {
             copiesDir = dir;
-            setKeptRecordingHandlers(writeCopy, sayFilled);
+            setRecordingFilledHandler(sayFilled);
             if (keepGameInMemory(room) >= 0) _exit(102);
             setMomentHook(play);
             const int status = runGame();
-            askForRecordingCopy();
+            askForRecordingCopy(writeCopy);
             _exit(status);
         }
         int status = 0;
@@ -120,12 +132,13 @@ protected:
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
 
-    std::vector<Copy> copies() const {
+    std::vector<Copy> copies(const std::string& name = "copy-") const {
         std::vector<Copy> found;
-        for (int n = 0; fs::exists(dir / ("copy-" + std::to_string(n) + ".htlgame")); ++n) {
-            const std::string path = (dir / ("copy-" + std::to_string(n))).string();
-            Copy copy{testing_support::readFile(path + ".htlgame"), 0, 0, 0, 0};
-            std::ifstream(path + ".end") >> copy.frames >> copy.score >> copy.totalScore >> copy.recordedSize;
+        for (int n = 0; fs::exists(dir / (name + std::to_string(n) + ".htlgame")); ++n) {
+            const std::string path = (dir / (name + std::to_string(n))).string();
+            Copy copy{testing_support::readFile(path + ".htlgame"), 0, 0, 0, 0, false};
+            std::ifstream(path + ".end") >> copy.frames >> copy.score >> copy.totalScore >> copy.recordedSize >>
+                copy.cutShort;
             found.push_back(copy);
         }
         return found;
@@ -179,7 +192,13 @@ TEST_F(KeptRecording, EachCopyPlaysBackToTheMomentItWasTaken) {
     const std::vector<Copy> found = copies();
     ASSERT_EQ(found.size(), 4u);
     EXPECT_FALSE(fs::exists(dir / "filled"));
-    // Two in the mission, one on the title menu after it, the whole game.
+    // Two in the mission, one on the title menu after it, the whole game;
+    // the second asker's copy at frame 40 is the first one's, and a handler
+    // asking twice before its copy was made is handed one.
+    const std::vector<Copy> other = copies("other-");
+    ASSERT_EQ(other.size(), 1u);
+    EXPECT_EQ(other[0].bytes, found[0].bytes);
+    for (const Copy& copy : found) EXPECT_FALSE(copy.cutShort);
     EXPECT_GT(found[0].frames, 30u);
     EXPECT_GT(found[1].frames, found[0].frames);
     EXPECT_GT(found[2].frames, found[1].frames);
@@ -192,9 +211,13 @@ TEST_F(KeptRecording, EachCopyPlaysBackToTheMomentItWasTaken) {
 TEST_F(KeptRecording, ARecordingThatFillsItsRoomEndsThereAndStillPlaysBack) {
     ASSERT_EQ(playGame(keptRecordingReserve + 48), 0);
     EXPECT_EQ(testing_support::readFile((dir / "filled").string()).size(), std::string("filled\n").size());
+    // Once closed, each ask is answered at once: both at frame 100.
     const std::vector<Copy> found = copies();
-    ASSERT_EQ(found.size(), 4u);
-    for (const Copy& copy : found) EXPECT_EQ(copy.bytes, found.back().bytes);
+    ASSERT_EQ(found.size(), 5u);
+    for (const Copy& copy : found) {
+        EXPECT_EQ(copy.bytes, found.back().bytes);
+        EXPECT_TRUE(copy.cutShort);
+    }
     EXPECT_LT(found.back().frames, 100u);
     expectEachPlaysBack(found);
 }

@@ -1,0 +1,30 @@
+// Files the game keeps for the player (the best score, the best game),
+// written whole or not at all: a new file is written beside the old one,
+// made sure to be on disk, and renamed over it, so that a crash or a full
+// disk never leaves a half-written file nor loses the old one.
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+// The folder a path is in ("." for a bare name).
+std::string folderOf(const std::string& path);
+
+// The folders leading to `folder`, made private to the player where missing.
+void makeFolders(const std::string& folder);
+
+// One run of bytes of the file, written one after the other.
+struct FilePiece {
+    const unsigned char* bytes;
+    size_t size;
+};
+
+// What replacing a file came to: written and renamed over the old one; or
+// the temporary file could not be written (it is removed again), or not
+// renamed over the old one (the old one is left as it was). errno says why.
+enum class Replaced { done, notWritten, notRenamed };
+
+// `path` replaced by the pieces, through `temporary` beside it, the folder
+// made first; the file and the folder synced to disk.
+Replaced replaceDurably(const std::string& path, const std::string& temporary, const FilePiece* pieces,
+                        size_t count);
