@@ -27,8 +27,7 @@ size_t waitingCount = 0;
 
 void (*filledHandler)() = nullptr;
 
-// Each waiting handler once; one that asks again from its handler waits
-// for the next moment.
+// Each waiting handler once, the list emptied before the first is called.
 void hand(const RecordingCopy* copy) {
     const std::array<RecordingCopyHandler, mostWaiting> handed = waiting;
     const size_t count = waitingCount;
