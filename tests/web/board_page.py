@@ -82,10 +82,17 @@ def view_open(page):
     return value(page, "document.getElementById('scores').open")
 
 
+def settled(page, tick=None):
+    """Waits until the view has the board's answer in: its parts stop moving."""
+    wait_for(page, "document.getElementById('scores').getAttribute('aria-busy') === 'false'", VERDICT_TIMEOUT,
+             "the view never had the board's answer in", tick)
+
+
 def press(page, selector, by_touch):
     """A click, or on a phone a tap, at the middle of the element."""
     r = value(page, f"""(() => {{ const e = document.querySelector({json.dumps(selector)});
                                  if (!e) return null;
+                                 e.scrollIntoView({{block: 'nearest'}});
                                  const r = e.getBoundingClientRect();
                                  return [r.left + r.width / 2, r.top + r.height / 2]; }})()""")
     if r is None:
@@ -128,13 +135,14 @@ def verdict(page, tick=None):
     said = wait_for(page, """(() => { const t = document.getElementById('send-outcome').textContent;
                                       return /^(Entered|The board)/.test(t) ? t : null; })()""",
                     VERDICT_TIMEOUT, "the board's verdict did not show", tick)
+    settled(page, tick)
     return said, ENTERED.match(said)
 
 
-def choose_file(page, selector, path):
+def choose_file(page, selector, path, by_touch=False):
     """Presses the button that opens a file chooser and answers it with `path`."""
     page.call("Page.setInterceptFileChooserDialog", enabled=True)
-    press(page, selector, False)
+    press(page, selector, by_touch)
     chooser = page.wait_for_event("Page.fileChooserOpened")["params"]
     page.call("DOM.setFileInputFiles", files=[path], backendNodeId=chooser["backendNodeId"])
     page.call("Page.setInterceptFileChooserDialog", enabled=False)

@@ -12,8 +12,9 @@ holdtheline-board on loopback that serves the page:
 - A name with markup and right-to-left letters shows as the text it is.
 - The board stopped: the view says so in one line, and the page plays a
   mission.
-- On a phone (390 x 844), by taps alone: the view opened, an entry watched,
-  a game sent; every button and field at least 48 CSS pixels each way.
+- On a phone (390 x 844), by taps alone: the view opened, the page's kept
+  best game sent, an entry watched; every button and field at least 48 CSS
+  pixels each way.
 - axe-core on the page, the view open and closed, on a desktop and a
   phone: no violation.
 
@@ -24,6 +25,7 @@ frames; DESKTOP_FOLDER the desktop's data folder after its recorded game
 (holdtheline/best.htlgame and holdtheline/partida); GAMES_FOLDER the
 recorded test games.
 """
+import base64
 import os
 import shutil
 import struct
@@ -38,8 +40,8 @@ import devtools  # noqa: E402
 import frames  # noqa: E402
 import phone  # noqa: E402
 import watched_games  # noqa: E402
-from board_page import (UNREACHABLE, Board, ENDED_LINE, choose_file, press, shown, small_targets, text,  # noqa: E402
-                        value, verdict, view_open, wait_for, write_name)
+from board_page import (UNREACHABLE, Board, ENDED_LINE, choose_file, press, settled, shown,  # noqa: E402
+                        small_targets, text, value, verdict, view_open, wait_for, write_name)
 from devtools import check  # noqa: E402
 
 TITLE_TIMEOUT = 60.0
@@ -50,6 +52,14 @@ FRAME_MS = 30
 MOST_SECONDS_TO_FALL = 300
 PHONE = (390, 844)
 MARKUP_NAME = "<i>&\"'\U0001F600 \u05e9\u05dc\u05d5\u05dd"
+
+
+def new_page(browser):
+    """A window of its own, so that no page's clock
+    carries over."""
+    page = browser.new_page()
+    page.call("DOM.enable")
+    return page
 
 
 def tick(page):
@@ -102,8 +112,7 @@ def watch_entry(page, entry_id, by_touch, failures, where):
 
 
 def keys_game(browser, board, references, out, failures):
-    page = browser.new_page()
-    page.call("DOM.enable")
+    page = new_page(browser)
     page.socket.settimeout(WATCH_TIMEOUT)
     page.navigate(board.base + "index.html")
     play_to_game_over(page, references, out)
@@ -113,6 +122,7 @@ def keys_game(browser, board, references, out, failures):
     total = int(ended.group(1))
     press(page, "#offer-send", False)
     check(failures, view_open(page), "keys: 'Send it to the best scores' did not open the view")
+    settled(page, tick(page))
     write_name(page, "Ana", False)
     press(page, "#send-this-game", False)
     said, entered = verdict(page, tick(page))
@@ -123,8 +133,6 @@ def keys_game(browser, board, references, out, failures):
     on_board = [e for e in board.entries() if e["name"] == "Ana"]
     check(failures, len(on_board) == 1 and on_board[0]["score"] == total and on_board[0]["live"],
           f"keys: the board has {on_board} for a game that reached {total}, live")
-    wait_for(page, "document.querySelector('#board-entries button[data-entry]') !== null", SCREEN_TIMEOUT,
-             "keys: the view showed no entry", tick(page))
     if on_board:
         watch_entry(page, on_board[0]["id"], False, failures, "keys")
     failures.extend(f"keys: {e}" for e in page.errors(board_absent=False))
@@ -135,11 +143,11 @@ def desktop_best(browser, board, references, desktop_folder, out, failures):
     best_game = os.path.join(desktop_folder, "holdtheline", "best.htlgame")
     with open(os.path.join(desktop_folder, "holdtheline", "partida"), "rb") as f:
         best = struct.unpack("<i", f.read())[0]
-    page = browser.new_page()
-    page.call("DOM.enable")
+    page = new_page(browser)
     page.navigate(board.base + "index.html")
     browser_test.wait_for_frame(page, references["title"], TITLE_TIMEOUT, "board-desktop-title", out)
     press(page, "#open-scores", False)
+    settled(page)
     write_name(page, "Desk", False)
     choose_file(page, "#send-file", best_game)
     said, entered = verdict(page)
@@ -155,12 +163,12 @@ def names_as_text(browser, board, references, games_folder, out, failures):
     with open(os.path.join(games_folder, "mission1.htlgame"), "rb") as f:
         entry = board.send(MARKUP_NAME, f.read())
     check(failures, entry["state"] == "entered", f"markup: the board did not enter the game: {entry}")
-    page = browser.new_page()
+    page = new_page(browser)
     page.navigate(board.base + "index.html")
     browser_test.wait_for_frame(page, references["title"], TITLE_TIMEOUT, "board-markup-title", out)
     failures.extend(f"desktop, view closed: {v}" for v in axe.violations(page))
     press(page, "#open-scores", False)
-    wait_for(page, "document.querySelector('#board-entries bdi') !== null", SCREEN_TIMEOUT, "markup: no entry shown")
+    settled(page)
     names = value(page, "Array.from(document.querySelectorAll('#board-entries bdi')).map(b => b.textContent)")
     marked = value(page, "document.querySelectorAll('#board-entries i, #board-entries bdi *').length")
     check(failures, MARKUP_NAME in names and marked == 0,
@@ -175,7 +183,7 @@ def board_stopped(browser, board_binary, page_folder, references, out, failures)
     folder = tempfile.mkdtemp(prefix="htl-board-stopped-")
     try:
         board = Board(board_binary, page_folder, folder)
-        page = browser.new_page()
+        page = new_page(browser)
         page.navigate(board.base + "index.html")
         browser_test.wait_for_frame(page, references["title"], TITLE_TIMEOUT, "board-stopped-title", out)
         board.stop()
@@ -200,31 +208,31 @@ def board_stopped(browser, board_binary, page_folder, references, out, failures)
 
 
 def phone_taps(browser, board, references, games_folder, out, failures):
-    page = phone.PhonePage(browser.new_page())
-    page.call("DOM.enable")
+    page = phone.PhonePage(new_page(browser))
     page.socket.settimeout(WATCH_TIMEOUT)
     page.emulate(*PHONE)
     page.navigate(board.base + "index.html")
     browser_test.wait_for_frame(page, references["title-bare"], TITLE_TIMEOUT, "board-phone-title", out)
+    # The best game as the page keeps it, left there by a visit before.
+    with open(os.path.join(games_folder, "mission2.htlgame"), "rb") as f:
+        kept = base64.b64encode(f.read()).decode()
+    value(page, f"FS.writeFile('/saved/best.htlgame', Uint8Array.from(atob('{kept}'), c => c.charCodeAt(0)))")
     failures.extend(f"phone, view closed: {v}" for v in axe.violations(page))
     press(page, "#open-scores", True)
-    wait_for(page, "document.querySelector('#board-entries button[data-entry]') !== null", SCREEN_TIMEOUT,
-             "phone: the view showed no entry")
+    settled(page)
     failures.extend(f"phone, view open: {v}" for v in axe.violations(page))
     small = small_targets(page)
     check(failures, not small, f"phone: targets under 48 CSS pixels: {small}")
     page.screenshot(os.path.join(out, "board-phone-view.png"))
+    # Sent first: once a watched game has ended, the page's clock races
+    # ahead, and a tap's activation of the page runs out before the tap
+    # reaches its button.
+    write_name(page, "Phone", True)
+    press(page, "#send-best-game", True)
+    said, entered = verdict(page)
+    check(failures, entered, f"phone: sending the kept best game, the view said {said!r}")
     first = value(page, "document.querySelector('#board-entries button[data-entry]').dataset.entry")
     watch_entry(page, first, True, failures, "phone")
-    page.call("Emulation.setVirtualTimePolicy", policy="pause")
-    write_name(page, "Phone", True)
-    page.call("Page.setInterceptFileChooserDialog", enabled=True)
-    press(page, "#send-file", True)
-    chooser = page.wait_for_event("Page.fileChooserOpened")["params"]
-    page.call("DOM.setFileInputFiles", files=[os.path.join(games_folder, "mission2.htlgame")],
-              backendNodeId=chooser["backendNodeId"])
-    said, entered = verdict(page, tick(page))
-    check(failures, entered, f"phone: sending a recorded game, the view said {said!r}")
     failures.extend(f"phone: {e}" for e in page.errors(board_absent=False))
     page.close()
 
