@@ -43,10 +43,15 @@ set(HTL_BOARD_ADDRESS "" CACHE STRING "The board of best scores the page talks t
 if(NOT HTL_BOARD_ADDRESS STREQUAL "" AND NOT HTL_BOARD_ADDRESS MATCHES "^https?://[A-Za-z0-9.:-]+(/[A-Za-z0-9._~/-]*)?$")
   message(FATAL_ERROR "HTL_BOARD_ADDRESS must be an http:// or https:// address, without a query: ${HTL_BOARD_ADDRESS}")
 endif()
-configure_file(${CMAKE_CURRENT_SOURCE_DIR}/web/scores.js.in ${WEB_PAGE_DIR}/scores.js @ONLY)
+# Both are copied in after each link, and a change to either (or to the
+# board's address) links again, so that the service worker written after
+# them lists what the page now holds.
+configure_file(${CMAKE_CURRENT_SOURCE_DIR}/web/scores.js.in ${CMAKE_CURRENT_BINARY_DIR}/scores.js @ONLY)
 add_custom_command(TARGET holdtheline POST_BUILD
-  COMMAND ${CMAKE_COMMAND} -E copy_if_different ${CMAKE_CURRENT_SOURCE_DIR}/web/page.js ${WEB_PAGE_DIR}/page.js)
-set_property(TARGET holdtheline APPEND PROPERTY LINK_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/web/page.js)
+  COMMAND ${CMAKE_COMMAND} -E copy_if_different ${CMAKE_CURRENT_SOURCE_DIR}/web/page.js ${WEB_PAGE_DIR}/page.js
+  COMMAND ${CMAKE_COMMAND} -E copy_if_different ${CMAKE_CURRENT_BINARY_DIR}/scores.js ${WEB_PAGE_DIR}/scores.js)
+set_property(TARGET holdtheline APPEND PROPERTY LINK_DEPENDS
+  ${CMAKE_CURRENT_SOURCE_DIR}/web/page.js ${CMAKE_CURRENT_BINARY_DIR}/scores.js)
 # The tab's icon, so the page asks for nothing it does not have.
 add_custom_command(TARGET holdtheline POST_BUILD
   COMMAND ${CMAKE_COMMAND} -E copy_if_different ${CMAKE_CURRENT_SOURCE_DIR}/data/icons/holdtheline-32.png

@@ -39,6 +39,7 @@ import browser_test  # noqa: E402
 import devtools  # noqa: E402
 import frames  # noqa: E402
 import phone  # noqa: E402
+import saved_game_test  # noqa: E402
 import watched_games  # noqa: E402
 from board_page import (UNREACHABLE, Board, ENDED_LINE, choose_file, press, settled, shown,  # noqa: E402
                         small_targets, text, value, verdict, view_open, wait_for, write_name)
@@ -47,7 +48,6 @@ from devtools import check  # noqa: E402
 TITLE_TIMEOUT = 60.0
 SCREEN_TIMEOUT = 30.0
 WATCH_TIMEOUT = 120.0
-FRAME_MS = 30
 # Game seconds a mission 1 left alone may last before its base falls.
 MOST_SECONDS_TO_FALL = 300
 PHONE = (390, 844)
@@ -75,12 +75,7 @@ def play_to_game_over(page, references, out):
     The game-over screen is the first that stands still for a second and a
     half (a mission's countdown and the results' banner move); a Return there
     ends the game."""
-    browser_test.wait_for_frame(page, references["title"], TITLE_TIMEOUT, "board-title", out)
-    page.press(**browser_test.RETURN)
-    browser_test.wait_for_frame(page, references["briefing"], SCREEN_TIMEOUT, "board-briefing", out)
-    page.pause_clock()
-    page.press(**browser_test.FIRE)
-    page.advance_clock(20 * FRAME_MS)
+    saved_game_test.start_mission_with_keys(page, references, out, "board")
     last = None
     for _ in range(MOST_SECONDS_TO_FALL):
         page.advance_clock(1500)

@@ -110,13 +110,19 @@ def steer_and_fire(page, references, crosshair):
     return (x, y), False
 
 
-def play_with_keys(page, references, out, failures):
-    browser_test.wait_for_frame(page, references["title"], TITLE_TIMEOUT, "saved-title", out)
+def start_mission_with_keys(page, references, out, name):
+    """Return on the title menu, fire on the briefing: mission 1 a few frames
+    in, the page's clock paused."""
+    browser_test.wait_for_frame(page, references["title"], TITLE_TIMEOUT, name + "-title", out)
     page.press(**browser_test.RETURN)
-    browser_test.wait_for_frame(page, references["briefing"], SCREEN_TIMEOUT, "saved-briefing", out)
+    browser_test.wait_for_frame(page, references["briefing"], SCREEN_TIMEOUT, name + "-briefing", out)
     page.pause_clock()
     page.press(**browser_test.FIRE)
     page.advance_clock(20 * FRAME_MS)
+
+
+def play_with_keys(page, references, out, failures):
+    start_mission_with_keys(page, references, out, "saved")
     crosshair = CROSSHAIR_START
     for _ in range(KILL_ATTEMPTS):
         crosshair, killed = steer_and_fire(page, references, crosshair)
