@@ -1,11 +1,11 @@
 // A game recorded into memory instead of a file: the browser's page, which
 // has no file to write as it goes, keeps its player's game this way from
-// start-up on, and so does a desktop (beside --record's file, too), and
-// hands out copies of it on request: the page's buttons, the best game
-// (shell/bestGame.h). A copy is the
-// recording so far, closed as if the player had quit at that moment (its
-// quit record and its trailer), while the game and its recording go on; it
-// plays back with the desktop's --play and --timedemo to that moment.
+// start-up on, and so does a desktop, beside --record's file when there is
+// one. Copies of it are handed out on request (the page's buttons, the best
+// game: shell/bestGame.h). A copy is the recording so far, closed as if the
+// player had quit at that moment (its quit record and its trailer), while
+// the game and its recording go on; it plays back with the desktop's --play
+// and --timedemo to that moment.
 #pragma once
 
 #include <cstddef>

@@ -17,7 +17,7 @@ VERDICT_TIMEOUT = 60.0
 # What the view says of a game the board entered.
 ENTERED = re.compile(r"^Entered with a score of (-?\d+)(?:, rank (\d+))?, (live|sent later)\.$")
 UNREACHABLE = "The board of best scores cannot be reached; the game plays as ever."
-ENDED_LINE = re.compile(r"^Your last game reached a total of (-?\d+)\.$")
+ENDED_LINE = re.compile(r"^Your best total in this visit: (-?\d+)\.$")
 
 
 class Board:
