@@ -35,23 +35,26 @@ target_link_options(holdtheline PRIVATE -Oz -flto)
 # Every pixel of a mission frame passes through the composition's loop, once
 # a frame: that file alone is built for speed.
 set_source_files_properties(platform/web/composition.cpp PROPERTIES COMPILE_OPTIONS -O3)
-# The page's scripts around the canvas, and the board of best scores it talks
-# to: the page's own address unless the build names another
+# The page's scripts around the canvas (page.js), and the board of best
+# scores it talks to (its view in scores.js, the sending of games in
+# sending.js): the page's own address unless the build names another
 # (tools/build-web.sh --board URL). The address goes into a script, so it is
 # a plain http(s) address or nothing.
 set(HTL_BOARD_ADDRESS "" CACHE STRING "The board of best scores the page talks to (empty: the page's own address)")
 if(NOT HTL_BOARD_ADDRESS STREQUAL "" AND NOT HTL_BOARD_ADDRESS MATCHES "^https?://[A-Za-z0-9.:-]+(/[A-Za-z0-9._~/-]*)?$")
   message(FATAL_ERROR "HTL_BOARD_ADDRESS must be an http:// or https:// address, without a query: ${HTL_BOARD_ADDRESS}")
 endif()
-# Both are copied in after each link, and a change to either (or to the
+# They are copied in after each link, and a change to any (or to the
 # board's address) links again, so that the service worker written after
 # them lists what the page now holds.
 configure_file(${CMAKE_CURRENT_SOURCE_DIR}/web/scores.js.in ${CMAKE_CURRENT_BINARY_DIR}/scores.js @ONLY)
 add_custom_command(TARGET holdtheline POST_BUILD
   COMMAND ${CMAKE_COMMAND} -E copy_if_different ${CMAKE_CURRENT_SOURCE_DIR}/web/page.js ${WEB_PAGE_DIR}/page.js
+  COMMAND ${CMAKE_COMMAND} -E copy_if_different ${CMAKE_CURRENT_SOURCE_DIR}/web/sending.js ${WEB_PAGE_DIR}/sending.js
   COMMAND ${CMAKE_COMMAND} -E copy_if_different ${CMAKE_CURRENT_BINARY_DIR}/scores.js ${WEB_PAGE_DIR}/scores.js)
 set_property(TARGET holdtheline APPEND PROPERTY LINK_DEPENDS
-  ${CMAKE_CURRENT_SOURCE_DIR}/web/page.js ${CMAKE_CURRENT_BINARY_DIR}/scores.js)
+  ${CMAKE_CURRENT_SOURCE_DIR}/web/page.js ${CMAKE_CURRENT_SOURCE_DIR}/web/sending.js
+  ${CMAKE_CURRENT_BINARY_DIR}/scores.js)
 # The tab's icon, so the page asks for nothing it does not have.
 add_custom_command(TARGET holdtheline POST_BUILD
   COMMAND ${CMAKE_COMMAND} -E copy_if_different ${CMAKE_CURRENT_SOURCE_DIR}/data/icons/holdtheline-32.png
