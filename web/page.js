@@ -82,6 +82,7 @@ document.addEventListener('visibilitychange', function() {
     return btoa(text);
   }
   var picker = document.getElementById('watched-file');
+  var largestRecording = 8 * 1024 * 1024 + 64;
   document.getElementById('watch-game').addEventListener('click', function(event) {
     event.target.blur();
     picker.value = '';
@@ -106,6 +107,15 @@ document.addEventListener('visibilitychange', function() {
   picker.addEventListener('change', function() {
     var file = picker.files[0];
     if (!file) return;
+    // Nothing longer was ever recorded: the page records a game into 8 MB
+    // (replay/kept.h) and closes it with a few bytes, and a desktop's best
+    // game is the same size at most. A larger file (a video picked by
+    // mistake) is refused before a byte of it is read.
+    if (file.size > largestRecording) {
+      Module.sayAboutGameFiles(file.name + ' is not a recorded game of Hold the Line: it is larger than any ('
+                               + Math.round(file.size / 1048576) + ' MB).');
+      return;
+    }
     file.arrayBuffer().then(function(buffer) {
       watchRecordedGame(file.name, new Uint8Array(buffer));
     }, function() {

@@ -8,6 +8,7 @@
   var checkLookEvery = 500;
   var checkLooks = 240;
   var nameKey = 'holdtheline-name';
+  var largestSent = 256 * 1024;
   var address = new URLSearchParams(location.search);
   var watching = address.has('play') || address.has('timedemo');
 
@@ -144,6 +145,9 @@
   sentFile.addEventListener('change', function() {
     var file = sentFile.files[0];
     if (!file) return;
+    // The board takes no recording over 256 KB (an hour of play and more):
+    // a larger file is refused before a byte of it is read or sent.
+    if (file.size > largestSent) return say(file.name + ' is too large for the board (at most 256 KB).');
     file.arrayBuffer().then(function(buffer) { send(new Uint8Array(buffer), null); },
                             function() { say(file.name + ' cannot be read.'); });
   });

@@ -2,7 +2,8 @@
 (its file chooser answered with DOM.setFileInputFiles) plays a game the
 desktop's recorder made to the end it recorded; a damaged copy gets the
 desktop's one line and status 2; "Play again" brings back the title menu,
-with the player's best score untouched by either game."""
+with the player's best score untouched by either game; a file of 300 MB is
+refused by its size, and the page plays on."""
 import os
 import shutil
 import sys
@@ -18,6 +19,10 @@ from page_files import click, evaluate, keep_best_score, stored_best  # noqa: E4
 TITLE_TIMEOUT = 15.0
 WATCH_TIMEOUT = 120.0
 KEPT_BEST = 41
+# A file picked by mistake, and how soon the page must have refused it: it
+# reads none of it, so a hang-limit only.
+HUGE_FILE_BYTES = 300 * 1024 * 1024
+LINE_TIMEOUT = 10.0
 
 
 def watch(page, path, on_the_page_clock):
@@ -50,6 +55,17 @@ def play_again(page):
             pass
         time.sleep(0.05)
     raise AssertionError(f"Play again opened no new page within {TITLE_TIMEOUT} s")
+
+
+def wait_for_line(page, start):
+    """The page's line about game files once it begins with `start`."""
+    deadline = time.monotonic() + LINE_TIMEOUT
+    while time.monotonic() < deadline:
+        line = evaluate(page, "document.getElementById('game-file-line').textContent")
+        if line and line.startswith(start):
+            return line
+        time.sleep(0.05)
+    raise AssertionError(f"the page did not say {start!r} within {LINE_TIMEOUT} s")
 
 
 def ended(page, timeout):
@@ -125,6 +141,23 @@ def watch_games(base, references, desktop_game, games_folder, downloads, out, fa
         best = stored_best(page)
         if best != KEPT_BEST:
             failures.append(f"after watching, the best score is {best}, not the player's {KEPT_BEST}")
+        downloads.close_page(page)
+
+        # A file far larger than any recording (a video picked by mistake),
+        # sparse, so that it costs the disk nothing: refused by its size at
+        # once, and the page plays on.
+        huge = os.path.join(folder, "holiday.mp4")
+        with open(huge, "wb") as f:
+            f.truncate(HUGE_FILE_BYTES)
+        page = watching_page(downloads, base, references, out, "watch-huge-title")
+        watch(page, huge, on_the_page_clock=False)
+        said = wait_for_line(page, "holiday.mp4 is not a recorded game")
+        if said != f"holiday.mp4 is not a recorded game of Hold the Line: it is larger than any " \
+                   f"({HUGE_FILE_BYTES // 1048576} MB).":
+            failures.append(f"watching a {HUGE_FILE_BYTES // 1048576} MB file, the page said {said!r}")
+        page.press(**browser_test.RETURN)
+        browser_test.wait_for_frame(page, references["briefing"], TITLE_TIMEOUT, "watch-huge-briefing", out)
+        failures.extend(f"watching a huge file: {e}" for e in page.errors())
         downloads.close_page(page)
     finally:
         shutil.rmtree(folder, ignore_errors=True)
