@@ -192,3 +192,9 @@ void prepareWindow();
 // a display connection lost from outside (the window killed) ends the game
 // with status 1 and one line, not a crash.
 void windowOpened();
+
+// After F11 took the window to full screen or back: the same fit as a
+// full-screen start, so that with no window manager to size it the screen
+// is filled at the largest whole scale (a desktop's window; the page has
+// none to fit).
+void fullScreenSwitched();

@@ -119,3 +119,5 @@ void windowOpened() {
         if (SDL_Surface* surface = SDL_GetVideoSurface()) SDL_WM_ToggleFullScreen(surface);
     fitPictureToScreen();
 }
+
+void fullScreenSwitched() { fitPictureToScreen(); }

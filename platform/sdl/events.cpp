@@ -38,6 +38,7 @@ bool isFullScreenKey(const SDL_KeyboardEvent& key) { return key.type == SDL_KEYD
 
 void toggleFullScreen() {
     if (SDL_Surface* surface = SDL_GetVideoSurface()) SDL_WM_ToggleFullScreen(surface);
+    fullScreenSwitched();
     redraw();
 }
 

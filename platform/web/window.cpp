@@ -5,3 +5,5 @@
 void prepareWindow() {}
 
 void windowOpened() {}
+
+void fullScreenSwitched() {}
