@@ -2,6 +2,15 @@
 // screen, the recorded games saved and watched, and the files kept for
 // playing offline.
 'use strict';
+// The browser's SDL listens for the page's unload, which does nothing for a
+// game that runs no main loop of SDL's, yet keeps the page out of the
+// browser's back/forward cache: that one listener is not taken.
+(function() {
+  var listen = window.addEventListener;
+  window.addEventListener = function(type, listener, options) {
+    if (type !== 'unload') listen.call(window, type, listener, options);
+  };
+})();
 // The page's buttons press the console's buttons while they are held; the
 // page hidden (another tab, the phone locked) pauses a mission.
 var focusLostButton = 19;
@@ -161,8 +170,11 @@ window.addEventListener('holdtheline-started', function() {
   manifest.href = 'manifest.webmanifest';
   document.head.appendChild(manifest);
 });
+// The worker keeps the files as the browser's cache has them, so it starts
+// once every file has come, the music last: a first visit then fetches each
+// file once.
 if ('serviceWorker' in navigator)
-  window.addEventListener('holdtheline-started', function() {
+  window.addEventListener('holdtheline-fetched', function() {
     navigator.serviceWorker.register('serviceWorker.js').catch(function(error) {
       console.warn('holdtheline: the page cannot be kept for playing offline', error);
     });

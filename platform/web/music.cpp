@@ -17,7 +17,8 @@ namespace {
 // hands it to the game. A failed fetch leaves the game silent, with one note.
 // The fetch starts at the game's first wait, when the title menu is on the
 // canvas, so nothing of it delays the title; the page is told then too, and
-// keeps its files for the next visit from that moment on.
+// once the music is in (or could not be had) it keeps its files for the next
+// visit, taking them from the browser's cache where they just came.
 EM_JS(void, fetchLater, (const char* file), {
     var name = UTF8ToString(file);
     setTimeout(function() {
@@ -32,6 +33,8 @@ EM_JS(void, fetchLater, (const char* file), {
         Module['_loadArrivedMusic']();
     }).catch(function(error) {
         console.warn('holdtheline: ' + name + ' could not be fetched; playing without it', error);
+    }).then(function() {
+        window.dispatchEvent(new Event('holdtheline-fetched'));
     });
     }, 0);
 });

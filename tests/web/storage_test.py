@@ -1,6 +1,9 @@
 #!/usr/bin/python3
 """What the browser keeps of the page, in headless chromium:
 
+- a first visit: by the time the service worker has kept the page, every
+  file was asked of the host once (the worker takes what the browser's
+  cache holds when it is of the build);
 - a returning visitor after a new build: the old build's files are served
   hours old, as a static host's Last-Modified lets a browser reuse them, and
   the new build follows with the same browser profile. The visit after the
@@ -100,12 +103,23 @@ NOT_KEPT_LINE = ("holdtheline: the best score cannot be kept in this browser (it
 
 class Host(http.server.SimpleHTTPRequestHandler):
     """A static host: Last-Modified from the files' times, no Cache-Control.
-    `folder` is the build it serves now."""
+    `folder` is the build it serves now; `asked` counts the requests for
+    each path (its query left out), `sent` the bytes of the files sent."""
     folder = None
+    asked = {}
+    sent = 0
     extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map, ".wasm": "application/wasm"}
 
     def __init__(self, *args, **kwargs):
         super().__init__(*args, directory=Host.folder, **kwargs)
+
+    def do_GET(self):
+        path = self.path.split("?", 1)[0]
+        Host.asked[path] = Host.asked.get(path, 0) + 1
+        file = os.path.join(Host.folder, path.lstrip("/") or "index.html")
+        if os.path.isfile(file):
+            Host.sent += os.path.getsize(file)
+        super().do_GET()
 
     def log_message(self, *args):
         pass
@@ -249,6 +263,31 @@ def check_returning_visitor(page_folder, references, out, failures):
         shutil.rmtree(work, ignore_errors=True)
 
 
+def check_first_visit(page_folder, references, out, failures):
+    """A first visit to a build just made (files a few seconds old, which a
+    browser may not reuse without asking): by the time the service worker
+    has kept the page, the music in, every file was asked for once."""
+    work = tempfile.mkdtemp(prefix="htl-builds-")
+    server = None
+    try:
+        cache = make_build(page_folder, os.path.join(work, "fresh"), "fresh", 0)
+        Host.folder = os.path.join(work, "fresh")
+        Host.asked, Host.sent = {}, 0
+        server = serve()
+        with devtools.Browser() as browser:
+            page = browser.page()
+            visit(page, f"http://127.0.0.1:{server.server_address[1]}/index.html", references, "first-visit", out)
+            wait_for_caches(page, [cache])
+            twice = {path: count for path, count in Host.asked.items() if count > 1}
+            print(f"storage: a first visit asked for {sum(Host.asked.values())} files, {Host.sent} bytes")
+            if twice:
+                failures.append(f"a first visit asked for files more than once: {twice}")
+    finally:
+        if server:
+            server.shutdown()
+        shutil.rmtree(work, ignore_errors=True)
+
+
 def check_mixed_build_refused(page_folder, references, out, failures):
     """A newer build whose host still serves the build before's index.js:
     the page plays what it was served, and its service worker keeps none of
@@ -299,12 +338,12 @@ def main(page_folder, reference_folder, out):
     os.makedirs(out, exist_ok=True)
     references = {n: frames.read_ppm(os.path.join(reference_folder, n + ".ppm")) for n in ("title", "briefing")}
     failures = []
-    for check in (check_returning_visitor, check_mixed_build_refused, check_without_indexed_db):
+    for check in (check_first_visit, check_returning_visitor, check_mixed_build_refused, check_without_indexed_db):
         try:
             check(page_folder, references, out, failures)
         except AssertionError as error:
             failures.append(f"{check.__name__}: {error}")
-    print("storage: a returning visitor, a build not whole, a browser without IndexedDB: "
+    print("storage: a first visit, a returning visitor, a build not whole, a browser without IndexedDB: "
           + ("passed" if not failures else f"{len(failures)} failures"))
     return devtools.exit_status(failures)
 
