@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include <array>
+#include <type_traits>
 #include <utility>
 
 #include "input/buttons.h"
@@ -39,22 +40,32 @@ extern KeyTable keyButtons;
 KeyTable defaultKeyTable();
 void useDefaultKeys();
 
+// A pad control's number and the console button it stands for. A pad table
+// is as long as the rows written into it: a std::array given fewer rows than
+// its size fills the rest with control 0 on button up, which would make the
+// south face button point the crosshair up as well.
+using PadBinding = std::pair<int, Button>;
+
 // A gamepad seen through sdl12-compat's game-controller layout
 // (SDL12COMPAT_USE_GAME_CONTROLLERS): A 0, B 1, X 2, Y 3, Back 4, Guide 5,
 // Start 6, stick clicks 7 and 8, shoulders 9 and 10, d-pad 11 to 14.
-using PadButtonTable = std::array<std::pair<int, Button>, 10>;
-constexpr PadButtonTable defaultPadButtons{{
-    {0, buttonX},           // south face button
-    {1, buttonB},           // east face button
-    {4, buttonPause},       // Back
-    {6, buttonStart},
-    {9, buttonVolumeDown},  // left shoulder
-    {10, buttonVolumeUp},   // right shoulder
-    {11, buttonUp},
-    {12, buttonDown},
-    {13, buttonLeft},
-    {14, buttonRight},
-}};
+constexpr std::array defaultPadButtons{
+    PadBinding{0, buttonX},           // south face button
+    PadBinding{1, buttonB},           // east face button
+    PadBinding{4, buttonPause},       // Back
+    PadBinding{6, buttonStart},
+    PadBinding{9, buttonVolumeDown},  // left shoulder
+    PadBinding{10, buttonVolumeUp},   // right shoulder
+    PadBinding{11, buttonUp},
+    PadBinding{12, buttonDown},
+    PadBinding{13, buttonLeft},
+    PadBinding{14, buttonRight},
+};
+
+// Every layout gives one control to each of the same console buttons, so
+// the table in force has the defaults' rows and a layout of another length
+// cannot be put in it.
+using PadButtonTable = std::remove_const_t<decltype(defaultPadButtons)>;
 
 // The pad's buttons in force: the defaults until a settings reader puts the
 // player's own choice of control numbers here, before the first event.

@@ -15,6 +15,7 @@
 #include "platform/platform.h"
 #include "platform/sdl/keymap.h"
 #include "support/events.h"
+#include "support/held_buttons.h"
 #include "support/moment_script.h"
 #include "support/pad_fixture.h"
 #include "support/screen_fixture.h"
@@ -23,8 +24,6 @@
 namespace {
 
 using namespace testing_support;
-
-constexpr int noButton = -1;
 
 struct AxisMove {
     PadAxis axis;
@@ -86,38 +85,6 @@ const std::vector<ControlCase> controlCases = {
 
 const PadModel padModels[] = {xbox360Pad, standardPad};
 
-// Every event the game would see, in order.
-std::vector<SDL_Event> gameEvents() {
-    std::vector<SDL_Event> events;
-    SDL_Event event;
-    while (pollEvent(&event)) events.push_back(event);
-    return events;
-}
-
-// Plays the game's events onto the buttons it believes held, failing at any
-// event that is not a console button or that contradicts the ones before it.
-void replay(const std::vector<SDL_Event>& events, std::array<bool, buttonLimit>& held) {
-    for (const SDL_Event& event : events) {
-        ASSERT_TRUE(event.type == SDL_JOYBUTTONDOWN || event.type == SDL_JOYBUTTONUP) << "event type " << int(event.type);
-        ASSERT_EQ(event.jbutton.which, 0);
-        ASSERT_LT(event.jbutton.button, buttonLimit);
-        const bool down = event.type == SDL_JOYBUTTONDOWN;
-        ASSERT_NE(held[event.jbutton.button], down)
-            << "button " << int(event.jbutton.button) << (down ? " pressed twice" : " released unpressed");
-        held[event.jbutton.button] = down;
-    }
-}
-
-// What the game believes held, from its events and from its polled state,
-// is exactly `button` (or nothing).
-void expectOnlyHeld(const std::array<bool, buttonLimit>& fromEvents, int button) {
-    updateButtons();
-    for (int b = 0; b < buttonLimit; ++b) {
-        EXPECT_EQ(fromEvents[b], b == button) << "button " << b << " by its events";
-        EXPECT_EQ(buttonHeld(joystick, b), b == button ? 1 : 0) << "button " << b << " polled";
-    }
-}
-
 class PadMapping : public WithGamepad<ScreenTest>,
                    public ::testing::WithParamInterface<std::tuple<PadModel, ControlCase>> {
 protected:
@@ -126,7 +93,7 @@ protected:
 
 TEST_P(PadMapping, ControlsPressAndReleaseTheirConsoleButton) {
     const ControlCase& c = std::get<1>(GetParam());
-    std::array<bool, buttonLimit> held{};
+    HeldButtons held{};
     for (PadControl control : c.controls) pressPad(control);
     for (const AxisMove& move : c.axes) movePadAxis(move.axis, move.value);
     const auto pressed = gameEvents();
@@ -157,7 +124,7 @@ TEST_F(Gamepad, KeyAndPadControlOnOneButtonMakeOnePress) {
     pressPad(padA);
     pushKey(SDL_KEYDOWN, SDLK_SPACE);
     releasePad(padA);
-    std::array<bool, buttonLimit> held{};
+    HeldButtons held{};
     auto events = gameEvents();
     ASSERT_EQ(events.size(), 1u);
     replay(events, held);
@@ -186,7 +153,7 @@ TEST_F(Gamepad, StickSwungAcrossReleasesOneSideBeforePressingTheOther) {
 // Rolling the thumb round the d-pad from up to right: one direction at a
 // time, each let go before the next, so the crosshair never sees two.
 TEST_F(Gamepad, DpadRolledRoundHoldsOneDirectionAtATime) {
-    std::array<bool, buttonLimit> held{};
+    HeldButtons held{};
     pressPad(padUp);
     replay(gameEvents(), held);
     expectOnlyHeld(held, buttonUp);
@@ -217,7 +184,7 @@ TEST_F(Gamepad, TheSettingsFileRemapsThePad) {
     Settings read;
     ASSERT_TRUE(readSettings(file, read, keyButtons, padButtons));
     std::filesystem::remove_all(pattern);
-    std::array<bool, buttonLimit> held{};
+    HeldButtons held{};
     pressPad(padA);
     replay(gameEvents(), held);
     expectOnlyHeld(held, noButton);
@@ -238,7 +205,7 @@ TEST_F(Gamepad, PadButtonTableCanBeOverridden) {
         if (button == buttonX) control = padX;
         if (button == buttonUp) control = padY;
     }
-    std::array<bool, buttonLimit> held{};
+    HeldButtons held{};
     pressPad(padA);
     pressPad(padUp);
     replay(gameEvents(), held);
@@ -256,7 +223,7 @@ TEST_F(Gamepad, PadButtonTableCanBeOverridden) {
 // Pulled out with buttons held and the stick pushed: everything it held is
 // let go, and the keyboard goes on working.
 TEST_F(Gamepad, UnpluggedPadLetsGoOfEverythingAndTheKeyboardPlaysOn) {
-    std::array<bool, buttonLimit> held{};
+    HeldButtons held{};
     pressPad(padA);
     pressPad(padRightShoulder);
     moveLeftStick(30000, -30000);
@@ -304,7 +271,7 @@ TEST_F(LatePad, PadPluggedInAfterStartUpIsTakenUp) {
     lookForGamepad();
     EXPECT_EQ(SDL_NumJoysticks(), 1);
     EXPECT_NE(joystick, nullptr) << "joystick 0 is the new pad";
-    std::array<bool, buttonLimit> held{};
+    HeldButtons held{};
     pressPad(padStart);
     replay(gameEvents(), held);
     expectOnlyHeld(held, buttonStart);
@@ -331,7 +298,7 @@ TEST_F(LatePad, WaitingScreenTakesUpAPadPluggedInMeanwhile) {
     EXPECT_EQ(momentsBefore(1), 0) << "taken up in the wait it was plugged in";
     EXPECT_EQ(event.type, SDL_JOYBUTTONDOWN);
     EXPECT_EQ(event.jbutton.button, buttonStart);
-    std::array<bool, buttonLimit> held{};
+    HeldButtons held{};
     held[buttonStart] = true;
     releasePad(padStart);
     pressPad(padA);
@@ -346,7 +313,7 @@ TEST_F(LatePad, PadPluggedBackInIsTakenUpAgain) {
     ASSERT_TRUE(plugInPad(xbox360Pad));
     lookForGamepad();
     ASSERT_NE(joystick, nullptr);
-    std::array<bool, buttonLimit> held{};
+    HeldButtons held{};
     pressPad(padA);
     replay(gameEvents(), held);
     expectOnlyHeld(held, buttonX);
@@ -382,7 +349,7 @@ TEST_F(LatePad, LookingForAPadThatIsNotThereChangesNothing) {
     lookForGamepad();
     EXPECT_EQ(SDL_NumJoysticks(), 0);
     EXPECT_EQ(joystick, nullptr);
-    std::array<bool, buttonLimit> held{};
+    HeldButtons held{};
     replay(gameEvents(), held);
     expectOnlyHeld(held, buttonLeft);
 }

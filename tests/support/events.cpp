@@ -21,6 +21,16 @@ void pushKey(Uint8 type, SDLKey key) {
     SDL_PushEvent(&event);
 }
 
+void pushAxis(int axis, Sint16 value) {
+    SDL_Event event{};
+    event.type = SDL_JOYAXISMOTION;
+    event.jaxis.type = SDL_JOYAXISMOTION;
+    event.jaxis.which = 0;
+    event.jaxis.axis = static_cast<Uint8>(axis);
+    event.jaxis.value = value;
+    SDL_PushEvent(&event);
+}
+
 void pushPointerMove(int x, int y) {
     SDL_Event move{};
     move.type = SDL_MOUSEMOTION;
