@@ -18,6 +18,8 @@ packages=(
     # the desktop install's checks: menu entry, AppStream data, a real X
     # server for the window tests
     desktop-file-utils appstream xvfb xdotool
+    # the Debian packages' check
+    lintian
     # the fuzz tests: clang with libFuzzer
     clang libclang-rt-dev
 )

@@ -20,7 +20,8 @@ std::string folderOfProgram() {
 }
 
 // The places looked in, in order: the player's choice, the working folder
-// (as on the handheld), the installed game's data beside its bin/, and the
+// (as on the handheld), the installed game's data beside its bin/ (or its
+// games/, in the Debian package: /usr/share/holdtheline either way), and the
 // run folder a build keeps beside the program.
 constexpr int dataFolderCount = 4;
 

@@ -22,7 +22,10 @@ expected=(
     share/applications/io.github.holdtheline.HoldTheLine.desktop
     share/metainfo/io.github.holdtheline.HoldTheLine.metainfo.xml
     share/man/man6/holdtheline.6
+    share/man/man1/holdtheline-board.1
     share/doc/holdtheline/README.md
+    share/doc/holdtheline/copyright
+    share/doc/holdtheline/changelog
     share/doc/holdtheline/docs/architecture.md
 )
 for size in 16 32 48 64 128 256; do expected+=("share/icons/hicolor/${size}x${size}/apps/holdtheline.png"); done
@@ -59,5 +62,7 @@ done
 # The settings file is read by the game itself: no INI library.
 [[ "$depends" != *libinih* ]] || fail "the package depends on libinih: $depends"
 contents=$(dpkg-deb -c "$deb")
-[[ "$contents" == *"./usr/bin/holdtheline"* ]] || fail "the package lacks usr/bin/holdtheline"
+# A game's program goes in /usr/games in the package; the plain install
+# above keeps bin/.
+[[ "$contents" == *"./usr/games/holdtheline"* ]] || fail "the package lacks usr/games/holdtheline"
 echo "installed tree, desktop files, installed program and package: all as expected"
