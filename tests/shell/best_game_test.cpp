@@ -166,7 +166,7 @@ TEST_P(BestGameSaves, KeepTheGameOnlyForANewBest) {
     const ProgramRun game = c.idle ? playIdleGame(keptRecordingSize) : playMission4((dir / "by-hand.htlgame").string());
     ASSERT_EQ(game.status, 0) << game.said;
     EXPECT_EQ(game.said, "");
-    EXPECT_EQ(namesInFolder(), (std::vector<std::string>{"best.htlgame", "partida"})) << "nothing else left beside";
+    EXPECT_EQ(namesInFolder(), (std::vector<std::string>{"best.htlgame", "partida", "partida.lock"})) << "nothing else left beside";
     if (!c.kept) {
         EXPECT_EQ(storedBest(), c.storedValue);
         EXPECT_EQ(testing_support::readFile(bestGame()), old);
