@@ -59,6 +59,9 @@ protected:
         bestScoreLoaded = false;
     }
     void TearDown() override {
+        // The tests after these start from a program that read nothing.
+        forgetBestScore();
+        battle.totalScore = 0;
         fs::current_path(previous);
         fs::remove_all(dir);
     }
