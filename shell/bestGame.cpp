@@ -31,10 +31,6 @@ const char* whyNotReplaced(const std::string& path) {
     return problem;
 }
 
-// Beside the file, named for this process: two copies of the game running
-// at once never write the same one.
-std::string temporaryPath(const std::string& path) { return path + ".new-" + std::to_string(::getpid()); }
-
 void writeBestGame(const RecordingCopy* copy) {
     if (!copy) return;  // no game is kept in this build or run
     if (copy->cutShort) {
@@ -49,7 +45,7 @@ void writeBestGame(const RecordingCopy* copy) {
         return;
     }
     const FilePiece pieces[] = {{copy->recorded, copy->recordedSize}, {copy->closing, copy->closingSize}};
-    const std::string temporary = temporaryPath(path);
+    const std::string temporary = temporaryBeside(path);
     const Replaced replaced = replaceDurably(path, temporary, pieces, 2);
     if (replaced != Replaced::done)
         reportProblem("cannot keep the best game in %s: %s",

@@ -42,7 +42,8 @@ void reportSaveFailure(const std::string& path) {
 // Reads `path` into bestScore.
 StoredBest readFrom(const std::string& path) {
     FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file) return errno == ENOENT ? StoredBest::missing : StoredBest::unreadable;
+    // A file in the place of its folder leaves no room for it either.
+    if (!file) return errno == ENOENT || errno == ENOTDIR ? StoredBest::missing : StoredBest::unreadable;
     unsigned char bytes[bestScoreBytes];
     // One to three bytes hold no whole number: the value held is kept.
     const size_t got = std::fread(bytes, 1, bestScoreBytes, file);
@@ -69,6 +70,29 @@ StoredBest readStoredBest() {
     return !old.empty() && readFrom(old) == StoredBest::read ? StoredBest::read : StoredBest::missing;
 }
 
+// What is stored now against the total, written back as the larger; true
+// when that is a new best: a total higher than the stored one, or the
+// device's first, 0 included. A stored best is never compared against the
+// start value 0, nor lowered, and one that could not be read is never
+// written over.
+bool storeTheLarger(const std::string& path) {
+    const StoredBest stored = readStoredBest();
+    if (stored == StoredBest::unreadable) return false;
+    const bool newBest = stored == StoredBest::missing || battle.totalScore > bestScore;
+    const int32_t best = battle.totalScore >= bestScore ? battle.totalScore : bestScore;
+    const std::string temporary = temporaryBeside(path);
+    unsigned char bytes[bestScoreBytes];
+    encode(best, bytes);
+    const FilePiece piece{bytes, bestScoreBytes};
+    switch (replaceDurably(path, temporary, &piece, 1)) {
+        case Replaced::notWritten: reportSaveFailure(temporary); return false;
+        case Replaced::notRenamed: reportSaveFailure(path); return false;
+        case Replaced::done: break;
+    }
+    bestScore = best;
+    return newBest;
+}
+
 }  // namespace
 
 void forgetBestScore() {
@@ -87,23 +111,13 @@ void saveBestScore() {
     if (battle.totalScore > earnedBest) earnedBest = battle.totalScore;
     // A recorded game played back is not the player's: their best stays.
     if (playingBack()) return;
-    // A stored best is never compared against the start value 0, nor lowered,
-    // and one that could not be read is never written over.
-    const StoredBest stored = bestScoreLoaded ? StoredBest::read : readStoredBest();
-    if (stored == StoredBest::unreadable) return;
-    // A device's first best counts, 0 included; after it only a higher one.
-    const bool newBest = stored == StoredBest::missing || battle.totalScore > bestScore;
-    const int32_t best = battle.totalScore >= bestScore ? battle.totalScore : bestScore;
+    // Another copy of the game may have saved a higher best since this one
+    // read it: the file is read again and replaced while no other copy can.
+    // Without the lock (a read-only folder...) the save goes on, as the best
+    // is worth more than the lock.
     const std::string path = bestScorePath();
-    const std::string temporary = path + ".new";
-    unsigned char bytes[bestScoreBytes];
-    encode(best, bytes);
-    const FilePiece piece{bytes, bestScoreBytes};
-    switch (replaceDurably(path, temporary, &piece, 1)) {
-        case Replaced::notWritten: return reportSaveFailure(temporary);
-        case Replaced::notRenamed: return reportSaveFailure(path);
-        case Replaced::done: break;
-    }
-    bestScore = best;
+    const int lock = holdLock(path + ".lock");
+    const bool newBest = storeTheLarger(path);
+    releaseLock(lock);
     if (newBest) keepBestGame();
 }

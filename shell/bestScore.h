@@ -26,10 +26,14 @@ int32_t earnedBestTotal();
 // bestScore as it was; a game checked by its rules alone reads nothing.
 void loadBestScore();
 
-// Makes bestScore the larger of itself and totalScore and stores it. The new
-// file is written beside the old one and renamed over it, so a crash or a
-// full disk never leaves a half-written file nor loses the stored best; a
-// save that fails changes nothing, and the next one tries again. A file that
-// exists but could not be read is never replaced: its best is not known, and
-// writing over it could lower it.
+// Reads the file again and stores the larger of it and totalScore, which
+// bestScore becomes, holding a lock ("partida.lock" beside it) from the read
+// to the rename, so that another copy of the game running at once never
+// writes a lower best over a higher one it saved meanwhile; without the lock
+// (a read-only folder...) the save goes on all the same. The new file is
+// written beside the old one, under a name of this process, and renamed over
+// it, so a crash or a full disk never leaves a half-written file nor loses
+// the stored best; a save that fails changes nothing, and the next one tries
+// again. A file that exists but could not be read is never replaced: its
+// best is not known, and writing over it could lower it.
 void saveBestScore();

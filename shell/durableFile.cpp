@@ -1,6 +1,7 @@
 #include "shell/durableFile.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -50,6 +51,33 @@ void makeFolders(const std::string& folder) {
         mkdir(folder.substr(0, slash).c_str(), 0700);
         if (slash == std::string::npos) return;
     }
+}
+
+std::string temporaryBeside(const std::string& path) { return path + ".new-" + std::to_string(getpid()); }
+
+int holdLock(const std::string& lockPath) {
+#ifdef __EMSCRIPTEN__
+    // A page is one copy of the game, and its flock does nothing: no lock
+    // file is left in the browser's storage.
+    (void)lockPath;
+    return -1;
+#else
+    makeFolders(folderOf(lockPath));
+    // Never waits on the open itself (a FIFO in its place); a folder there
+    // cannot be opened for writing and so is never taken for the lock.
+    const int descriptor = open(lockPath.c_str(), O_RDWR | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0600);
+    if (descriptor < 0) return -1;
+    int locked = flock(descriptor, LOCK_EX);
+    while (locked != 0 && errno == EINTR) locked = flock(descriptor, LOCK_EX);
+    if (locked == 0) return descriptor;
+    close(descriptor);
+    return -1;
+#endif
+}
+
+void releaseLock(int descriptor) {
+    // Closing the last descriptor of the open file lets go of its flock.
+    if (descriptor >= 0) close(descriptor);
 }
 
 Replaced replaceDurably(const std::string& path, const std::string& temporary, const FilePiece* pieces,

@@ -13,6 +13,19 @@ std::string folderOf(const std::string& path);
 // The folders leading to `folder`, made private to the player where missing.
 void makeFolders(const std::string& folder);
 
+// A name beside `path` for its new file, that of this process: two copies
+// of the game running at once never write the same one.
+std::string temporaryBeside(const std::string& path);
+
+// Waits until no other copy of the game holds the lock at `lockPath` (made
+// private to the player where missing, its folder too), and holds it; the
+// descriptor to let go of, or -1 when it could not be taken (a read-only
+// folder, a folder in its place, a file system without locks).
+int holdLock(const std::string& lockPath);
+
+// Lets go of a lock holdLock took; -1 does nothing.
+void releaseLock(int descriptor);
+
 // One run of bytes of the file, written one after the other.
 struct FilePiece {
     const unsigned char* bytes;

@@ -40,6 +40,9 @@ using testing_support::pushKey;
 
 bool gameOverSeen = false;
 int waitsSeen = 0;
+// Whether another copy of the game saves a best of 5 while the game over is
+// shown, after this one read the stored best there as its results would.
+bool anotherCopySaves = false;
 
 void tap(SDLKey key) {
     pushKey(SDL_KEYDOWN, key);
@@ -56,6 +59,10 @@ void playIdle(GameMoment moment) {
         return tap(SDLK_RETURN);
     }
     gameOverSeen = battle.stage == Stage::gameOver;
+    if (gameOverSeen && anotherCopySaves) {
+        loadBestScore();
+        std::ofstream(bestScorePath(), std::ios::binary).write("\x05\0\0\0", 4);
+    }
     tap(++waitsSeen == 1 || gameOverSeen ? SDLK_RETURN : SDLK_SPACE);
 }
 
@@ -166,7 +173,7 @@ TEST_P(BestGameSaves, KeepTheGameOnlyForANewBest) {
     const ProgramRun game = c.idle ? playIdleGame(keptRecordingSize) : playMission4((dir / "by-hand.htlgame").string());
     ASSERT_EQ(game.status, 0) << game.said;
     EXPECT_EQ(game.said, "");
-    EXPECT_EQ(namesInFolder(), (std::vector<std::string>{"best.htlgame", "partida"})) << "nothing else left beside";
+    EXPECT_EQ(namesInFolder(), (std::vector<std::string>{"best.htlgame", "partida", "partida.lock"})) << "nothing else left beside";
     if (!c.kept) {
         EXPECT_EQ(storedBest(), c.storedValue);
         EXPECT_EQ(testing_support::readFile(bestGame()), old);
@@ -231,6 +238,17 @@ TEST_F(BestGame, AGameTooLongToKeepSaysSoOnceAndSavesItsBest) {
               "holdtheline: this game is too long to keep whole: its best score is saved, but not the game behind it\n");
     EXPECT_EQ(storedBest(), 1000) << "both new bests saved";
     EXPECT_EQ(testing_support::readFile(bestGame()), old);
+}
+
+TEST_F(BestGame, ABestAnotherCopySavedMeanwhileKeepsNoGame) {
+    const Bytes old = placeOldBestGame();
+    storeBest(-5);
+    anotherCopySaves = true;
+    const ProgramRun game = playIdleGame(keptRecordingSize);
+    anotherCopySaves = false;
+    ASSERT_EQ(game.status, 0) << game.said;
+    EXPECT_EQ(storedBest(), 5) << "not lowered to the idle total of 0";
+    EXPECT_EQ(testing_support::readFile(bestGame()), old) << "0 is no new best against the 5 stored at the save";
 }
 
 TEST_F(BestGame, AGameRecordedByHandLeavesItsFileAndTheBestGame) {

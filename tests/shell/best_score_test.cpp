@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -62,7 +63,14 @@ protected:
         std::vector<std::string> names;
         for (const auto& entry : fs::directory_iterator(folder()))
             names.push_back(entry.path().filename());
+        std::sort(names.begin(), names.end());
         return names;
+    }
+    // A new file of any process left beside the best one.
+    bool temporaryLeft() {
+        const std::vector<std::string> names = filesBeside();
+        return std::any_of(names.begin(), names.end(),
+                           [](const std::string& name) { return name.rfind("partida.new", 0) == 0; });
     }
 
     fs::path previous, dir;
@@ -77,7 +85,7 @@ TEST_F(BestScoreFile, FirstSaveWithoutAFileStoresTheTotal) {
     saveBestScore();
     EXPECT_EQ(stored(), (Bytes{42, 0, 0, 0}));
     EXPECT_EQ(bestScore, 42);
-    EXPECT_EQ(filesBeside(), std::vector<std::string>{"partida"}) << "no temporary file is left behind";
+    EXPECT_EQ(filesBeside(), (std::vector<std::string>{"partida", "partida.lock"})) << "no temporary file is left behind";
 }
 
 TEST_F(BestScoreFile, SaveKeepsTheLargerOfStoredAndTotal) {
@@ -189,7 +197,7 @@ TEST_F(BestScoreFile, SomethingLeftWhereTheNewFileGoes) {
         {"a folder with something in it", false, true, 57},
     };
     for (const auto& c : cases) {
-        const std::string temporary = file + ".new";
+        const std::string temporary = file + ".new-" + std::to_string(getpid());
         fs::remove_all(temporary);
         store({57, 0, 0, 0});
         if (c.file) std::ofstream(temporary).put('x');
@@ -251,14 +259,16 @@ TEST_F(BestScoreFile, AFileWithoutReadPermissionKeepsItsBest) {
     fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
     EXPECT_EQ(stored(), (Bytes{57, 0, 0, 0}));
     if (HTL_TELLS_THE_PLAYER) EXPECT_NE(run.said.find("cannot read the best score"), std::string::npos) << run.said;
-    EXPECT_FALSE(fs::exists(file + ".new"));
+    EXPECT_FALSE(temporaryLeft());
 }
 
 TEST_F(BestScoreFile, ANewFileLeftWithoutPermissionIsClearedAway) {
     store({57, 0, 0, 0});
-    std::ofstream(file + ".new").put('x');
-    fs::permissions(file + ".new", fs::perms::none);
     const UnprivilegedRun run = asOrdinaryUser(dir, [] {
+        // Where this process writes its new file.
+        const std::string temporary = bestScorePath() + ".new-" + std::to_string(getpid());
+        std::ofstream(temporary).put('x');
+        fs::permissions(temporary, fs::perms::none);
         battle.totalScore = 80;
         saveBestScore();
     });
