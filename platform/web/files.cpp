@@ -1,7 +1,8 @@
 // Where the web build finds its data and keeps the best score: the font
 // comes with the page in its data package, at the root of the program's file
-// system, and the music beside the page, fetched after start-up; the best score lives in the browser's IndexedDB,
-// mounted as a folder, and outlives a reload.
+// system, and the music beside the page, fetched after start-up; the best
+// score lives in the browser's IndexedDB, mounted as a folder, and outlives
+// a reload; the page's tabs agree on it through a database of its own.
 #include <emscripten.h>
 #include <unistd.h>
 
@@ -47,6 +48,55 @@ EM_ASYNC_JS(int, mountSavedFolder, (const char* folder), {
         tell('the best score cannot be kept in this browser (' + problem + '); the game plays without it');
         return 0;
     }
+    // Every tab of the page holds its own copy of the folder, and writes it
+    // whole: one that read a best of 100 and saved 120 would write it over
+    // the 150 another tab saved meanwhile. The best is therefore also kept
+    // in a database of its own, where one transaction at a time reads it and
+    // keeps the larger of it and this tab's, which this tab's file then
+    // holds too. Where that database cannot be had, the folder alone keeps it.
+    var bestFile = path + '/partida';
+    function readBestFile() {
+        try {
+            var bytes = FS.readFile(bestFile);
+            return bytes.length === 4 ? new DataView(bytes.buffer, bytes.byteOffset, 4).getInt32(0, true) : null;
+        } catch (error) {
+            return null;
+        }
+    }
+    function writeBestFile(best) {
+        var bytes = new Uint8Array(4);
+        new DataView(bytes.buffer).setInt32(0, best, true);
+        FS.writeFile(bestFile, bytes);
+    }
+    var bestBase = await new Promise(function(resolve) {
+        try {
+            var opening = indexedDB.open('holdtheline-best', 1);
+            opening.onupgradeneeded = function() { opening.result.createObjectStore('best'); };
+            opening.onsuccess = function() { resolve(opening.result); };
+            opening.onerror = function() { resolve(null); };
+        } catch (error) {
+            resolve(null);
+        }
+    });
+    function settleBest(done) {
+        var mine = readBestFile();
+        if (!bestBase) return done();
+        try {
+            var transaction = bestBase.transaction('best', 'readwrite');
+            var store = transaction.objectStore('best');
+            var reading = store.get('partida');
+            reading.onsuccess = function() {
+                var kept = typeof reading.result === 'number' ? reading.result : null;
+                var best = kept === null ? mine : mine === null ? kept : Math.max(kept, mine);
+                if (best !== null && best !== kept) store.put(best, 'partida');
+                if (best !== null && best !== mine) writeBestFile(best);
+            };
+            transaction.oncomplete = transaction.onerror = transaction.onabort = function() { done(); };
+        } catch (error) {
+            done();
+        }
+    }
+    await new Promise(settleBest);
     // The folder's names, times and sizes: the browser's storage is only
     // asked (a transaction each time, which a phone pays for even on a
     // screen that waits) when they changed since it last took them.
@@ -58,10 +108,8 @@ EM_ASYNC_JS(int, mountSavedFolder, (const char* folder), {
     }
     var kept = contents();
     var writing = false, given = false, timer = 0;
-    function writeBack() {
+    function persist() {
         var now = contents();
-        if (writing || given || now === kept) return;
-        writing = true;
         FS.syncfs(false, function(error) {
             writing = false;
             if (!error) kept = now;
@@ -70,6 +118,11 @@ EM_ASYNC_JS(int, mountSavedFolder, (const char* folder), {
             clearInterval(timer);
             tell('the best score could not be kept in this browser (' + error + '); it is no longer saved');
         });
+    }
+    function writeBack() {
+        if (writing || given || contents() === kept) return;
+        writing = true;
+        settleBest(persist);
     }
     timer = setInterval(writeBack, 1000);
     window.addEventListener('pagehide', writeBack);

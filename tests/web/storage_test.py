@@ -11,6 +11,9 @@
   new build, every file of it, online and with no network. A set of files
   that is not all of one build (a host still serving an older index.js) is
   refused, and the build kept before goes on serving, whole;
+- two tabs of the page: a lower best saved by one after the other saved a
+  higher one leaves the higher kept, in that tab too and in a tab opened
+  after them;
 - a browser with no IndexedDB at all: the page says once that the best score
   is not kept, and the title menu answers and a mission plays.
 
@@ -288,6 +291,72 @@ def check_first_visit(page_folder, references, out, failures):
         shutil.rmtree(work, ignore_errors=True)
 
 
+# The best as one tab saves it (the game writes its file; the page keeps it
+# within a second), and as the page's storage holds it for every tab.
+SAVE_BEST = """(() => {
+  FS.writeFile('/saved/partida', new Uint8Array(new Int32Array([%d]).buffer));
+})()"""
+KEPT_BEST = """new Promise(resolve => {
+  const opening = indexedDB.open('holdtheline-best', 1);
+  // Not made here when the page has not made it.
+  opening.onupgradeneeded = () => opening.transaction.abort();
+  opening.onsuccess = () => {
+    try {
+      const reading = opening.result.transaction('best').objectStore('best').get('partida');
+      reading.onsuccess = () => resolve(reading.result ?? null);
+      reading.onerror = () => resolve(null);
+    } catch (error) {
+      resolve(null);
+    }
+  };
+  opening.onerror = () => resolve(null);
+})"""
+FILE_BEST = """(() => {
+  if (!FS.analyzePath('/saved/partida').exists) return null;
+  const bytes = FS.readFile('/saved/partida');
+  return new DataView(bytes.buffer, bytes.byteOffset, 4).getInt32(0, true);
+})()"""
+
+
+def wait_for_best(page, expression, best, what):
+    deadline = time.monotonic() + KEPT_TIMEOUT
+    found = None
+    while time.monotonic() < deadline:
+        found = evaluate(page, expression, await_promise=True)
+        if found == best:
+            return
+        time.sleep(0.2)
+    raise AssertionError(f"{what} is {found}, not {best}, after {KEPT_TIMEOUT} s")
+
+
+def check_two_tabs(page_folder, references, out, failures):
+    """Two tabs of the page, each with its own copy of the kept folder: the
+    second saves a best lower than the one the first saved after the second
+    had read its own, and the best kept, and the second tab's own file, are
+    the higher; a tab opened after them plays with it."""
+    Host.folder = page_folder
+    server = serve()
+    url = f"http://127.0.0.1:{server.server_address[1]}/index.html"
+    try:
+        with devtools.Browser() as browser:
+            first = browser.page()
+            visit(first, url, references, "first-tab", out)
+            second = browser.new_page()
+            visit(second, url, references, "second-tab", out)
+            evaluate(first, SAVE_BEST % 150)
+            wait_for_best(first, KEPT_BEST, 150, "the best the first tab kept")
+            evaluate(second, SAVE_BEST % 120)
+            wait_for_best(second, FILE_BEST, 150, "the second tab's best after it saved 120")
+            wait_for_best(second, KEPT_BEST, 150, "the best kept after the second tab saved 120")
+            third = browser.new_page()
+            visit(third, url, references, "third-tab", out)
+            wait_for_best(third, FILE_BEST, 150, "the best a tab opened after them reads")
+            for name, page in (("first tab", first), ("second tab", second), ("third tab", third)):
+                failures.extend(f"{name}: {e}" for e in page.errors())
+    finally:
+        server.shutdown()
+
+
 def check_mixed_build_refused(page_folder, references, out, failures):
     """A newer build whose host still serves the build before's index.js:
     the page plays what it was served, and its service worker keeps none of
@@ -338,12 +407,13 @@ def main(page_folder, reference_folder, out):
     os.makedirs(out, exist_ok=True)
     references = {n: frames.read_ppm(os.path.join(reference_folder, n + ".ppm")) for n in ("title", "briefing")}
     failures = []
-    for check in (check_first_visit, check_returning_visitor, check_mixed_build_refused, check_without_indexed_db):
+    for check in (check_first_visit, check_returning_visitor, check_mixed_build_refused, check_two_tabs,
+                  check_without_indexed_db):
         try:
             check(page_folder, references, out, failures)
         except AssertionError as error:
             failures.append(f"{check.__name__}: {error}")
-    print("storage: a first visit, a returning visitor, a build not whole, a browser without IndexedDB: "
+    print("storage: a first visit, a returning visitor, a build not whole, two tabs, a browser without IndexedDB: "
           + ("passed" if not failures else f"{len(failures)} failures"))
     return devtools.exit_status(failures)
 
