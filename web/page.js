@@ -2,15 +2,6 @@
 // screen, the recorded games saved and watched, and the files kept for
 // playing offline.
 'use strict';
-// The browser's SDL listens for the page's unload, which does nothing for a
-// game that runs no main loop of SDL's, yet keeps the page out of the
-// browser's back/forward cache: that one listener is not taken.
-(function() {
-  var listen = window.addEventListener;
-  window.addEventListener = function(type, listener, options) {
-    if (type !== 'unload') listen.call(window, type, listener, options);
-  };
-})();
 // The page's buttons press the console's buttons while they are held; the
 // page hidden (another tab, the phone locked) pauses a mission.
 var focusLostButton = 19;

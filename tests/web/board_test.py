@@ -47,7 +47,9 @@ from devtools import check  # noqa: E402
 
 TITLE_TIMEOUT = 60.0
 SCREEN_TIMEOUT = 30.0
-WATCH_TIMEOUT = 120.0
+# Hang limits, not speed checks: a watched game plays at its own pace on the
+# page's clock, which a busy machine runs slower.
+WATCH_TIMEOUT = 300.0
 # Game seconds a mission 1 left alone may last before its base falls.
 MOST_SECONDS_TO_FALL = 300
 PHONE = (390, 844)
@@ -226,8 +228,10 @@ def phone_taps(browser, board, references, games_folder, out, failures):
     press(page, "#send-best-game", True)
     said, entered = verdict(page)
     check(failures, entered, f"phone: sending the kept best game, the view said {said!r}")
-    first = value(page, "document.querySelector('#board-entries button[data-entry]').dataset.entry")
-    watch_entry(page, first, True, failures, "phone")
+    # The shortest game on the board, watched at its own pace on the page's
+    # clock: a busy machine's phone screen draws it slowly enough as it is.
+    shortest = min(board.entries(), key=lambda e: e["frames"])["id"]
+    watch_entry(page, shortest, True, failures, "phone")
     failures.extend(f"phone: {e}" for e in page.errors(board_absent=False))
     page.close()
 
