@@ -9,6 +9,7 @@
 #include "audio/sounds.h"
 #include "graphics/images.h"
 #include "platform/platform.h"
+#include "platform/waiting.h"
 
 Actor crosshairSheet{};
 Actor jeepSheet{};
@@ -71,10 +72,14 @@ void loadAssetGrids() {
 int32_t loadAssets() {
     for (int i = 0; i < assets::residentImageCount; ++i) {
         const int32_t result = loadEntry(*residentRecords[i], assets::imageCatalogue[i]);
+        letThePageBreatheWhenBusy();
         // The tile sheet is the one load whose result is looked at.
         if (assets::imageCatalogue[i].name == "tileSheet" && result != 0) return 1;
     }
-    for (size_t i = 0; i < soundVariables.size(); ++i) *soundVariables[i] = loadSound(assets::soundCatalogue[i]);
+    for (size_t i = 0; i < soundVariables.size(); ++i) {
+        *soundVariables[i] = loadSound(assets::soundCatalogue[i]);
+        letThePageBreatheWhenBusy();
+    }
     musicTrack = Mix_LoadMUS(findDataFile(assets::musicFile).c_str());
     return 0;
 }

@@ -36,6 +36,12 @@ void restUntilInput(Uint32 longest);
 // a desktop go straight on.
 void letThePageBreathe();
 
+// Between two of the many short steps of one long piece of work (the game's
+// start-up): the page's turn as letThePageBreathe gives it, once the work
+// has run for a few milliseconds since the page last had it, so that no task
+// freezes the page and no step pays for a turn of its own.
+void letThePageBreatheWhenBusy();
+
 // The moments at which a scripted player hands the game its inputs, rather
 // than by the clock, so that no speed of machine can put a press before its
 // screen or swallow one:

@@ -18,6 +18,7 @@
 #include "graphics/text.h"
 #include "input/touch.h"
 #include "platform/platform.h"
+#include "platform/waiting.h"
 #include "replay/replay.h"
 #include "shell/gameSummary.h"
 #include "shell/missionLoop.h"
@@ -76,6 +77,9 @@ int openLibraries() {
         return giveUp(1);
     }
     windowOpened();
+    // The start-up is one long piece of work for the browser's page, made of
+    // short steps: the page may paint and take input between them.
+    letThePageBreatheWhenBusy();
     if (openMixer() != 0) {
         reportProblem("cannot open the audio device: %s", Mix_GetError());
         return giveUp(1);
@@ -84,8 +88,10 @@ int openLibraries() {
         reportProblem("cannot start the font engine: %s", TTF_GetError());
         return giveUp(2);
     }
+    letThePageBreatheWhenBusy();
     openFonts();
     dropFontsThatDoNotFit();
+    letThePageBreatheWhenBusy();
     loadAssets();
     takeVehicleAndCrosshairGrids();
     if (const int volume = startingVolume(); volume >= 0) setStartingVolume(volume);

@@ -8,6 +8,8 @@ void restWhileWaiting() { SDL_Delay(2); }
 
 void letThePageBreathe() {}
 
+void letThePageBreatheWhenBusy() {}
+
 bool restsUntilInput() { return false; }
 
 void restUntilInput(Uint32 longest) { SDL_Delay(longest); }

@@ -12,6 +12,19 @@ namespace {
 // in, the rest ends after a frame's time so that its presses are seen.
 constexpr int gamepadLookInterval = 30;
 
+// How long the game's code may run before it hands the page its turn, in
+// the page's milliseconds: a phone four times slower than a desktop then
+// spends a few tens of milliseconds in one task.
+constexpr double busiestStretch = 4;
+
+// When the page last had its turn: the end of the game's last sleep.
+double lastTurnAt = 0;
+
+void sleepNoTime() {
+    emscripten_sleep(0);
+    lastTurnAt = emscripten_get_now();
+}
+
 // Every input event the game takes, on its way to the browser's SDL, the
 // touch panel and the page's buttons, ends the rest that waits for it, once
 // all their listeners have run, so that the event waits in the game's queue
@@ -63,6 +76,7 @@ void restForInput(int longest) {
     listening = true;
     if (gamepadPluggedIn() && (longest == 0 || longest > gamepadLookInterval)) longest = gamepadLookInterval;
     sleepUntilInput(longest);
+    lastTurnAt = emscripten_get_now();
 }
 
 }  // namespace
@@ -75,11 +89,15 @@ bool restsUntilInput() { return true; }
 // turn; restForInput(0) would wait for an input with no end.
 void restUntilInput(Uint32 longest) {
     if (longest == 0)
-        emscripten_sleep(0);
+        sleepNoTime();
     else
         restForInput(static_cast<int>(longest));
 }
 
 // A sleep of no time still ends the browser's task: the page's own work
 // comes before the game's next step.
-void letThePageBreathe() { emscripten_sleep(0); }
+void letThePageBreathe() { sleepNoTime(); }
+
+void letThePageBreatheWhenBusy() {
+    if (emscripten_get_now() - lastTurnAt >= busiestStretch) sleepNoTime();
+}

@@ -11,6 +11,8 @@ the page's own counters (`Performance.getMetrics`' TaskDuration, a
   screen, which only wait for a tap, and in mission 1 with nothing touched,
   in the least busy of a few windows;
 - the mission's frames per second, counted as its frames reach the canvas;
+- the longest task from the page's load, through the title menu, to a
+  second after the music arrived (its fetch done and handed to the mixer);
 - the longest task between a briefing's tap and its mission's first frame,
   for mission 1 by taps and for the other missions in the recorded test
   games watched with `?play=`, which reach them (mission 1 watched at full
@@ -106,13 +108,17 @@ def serve(page_folder, games_folders, host="127.0.0.1"):
 ANSWER_TIMEOUT = 120
 
 
-def open_phone_page(browser, url, rate):
+def open_phone_page(browser, url, rate, before_load=None):
+    """A phone's page at `url`; `before_load()` runs just before the page is
+    asked for."""
     page = phone.PhonePage(browser.new_page())
     page.socket.settimeout(ANSWER_TIMEOUT)
     page.call("Performance.enable")
     page.call("Page.addScriptToEvaluateOnNewDocument", source=PROBE)
     page.emulate(*UPRIGHT)
     page.call("Emulation.setCPUThrottlingRate", rate=rate)
+    if before_load:
+        before_load()
     page.navigate(url)
     return page
 
@@ -184,16 +190,20 @@ def wait_for_screen(page, reference, name, out):
 
 
 def played_figures(browser, url, rate, references, out):
-    """Title menu, briefing, mission 1 and the pause screen, by taps, traced."""
-    page = open_phone_page(browser, url, rate)
-    trace = page_trace.Trace(browser.port)
-    mark = page_trace.mark(page)
+    """The page's start through the music's arrival, then the title menu,
+    briefing, mission 1 and the pause screen, by taps, traced from before the
+    page was asked for."""
+    traces = []
+    page = open_phone_page(browser, url, rate, lambda: traces.append(page_trace.Trace(browser.port)))
+    trace = traces[0]
     spans = {}
     browser_test.wait_for_frame(page, references["title-bare"], TITLE_TIMEOUT, f"figures-title-{rate}", out)
+    mark = page_trace.mark(page)
     # The music comes once the title menu shows, and is decoded as it comes.
     deadline = time.monotonic() + TITLE_TIMEOUT
-    while not music_loaded(page) and time.monotonic() < deadline:
+    while probe(page, "musicAt") is None and time.monotonic() < deadline:
         time.sleep(0.2)
+    music_at = probe(page, "musicAt")
     time.sleep(SETTLE_SECONDS)
     spans["title busy"] = windows_of(page, WAITING_SECONDS, 3)
     page.tap_canvas(*START_ENTRY)
@@ -215,12 +225,16 @@ def played_figures(browser, url, rate, references, out):
     answers = probe(page, "answers")
     tasks = trace.stop().of(mark)
     figures = {name: least_busy(tasks, windows) for name, windows in spans.items()}
+    # From the page's first task to a second after the music came, the title
+    # menu in between.
+    figures["page start"] = tasks.longest(0, music_at + 1000 * SETTLE_SECONDS) if music_at is not None else None
     figures["mission fps"] = max(1000 * frames for _, _, frames in spans["mission busy"])
     figures["mission 1 start"] = tasks.longest(max(start["since"], tapped), start["at"])
     figures["mission 1 start on the wall clock"] = longest_task(page, max(start["since"], tapped), start["at"])
     figures["pause answer"] = answers[0] if answers else None
     figures["pause answer work"] = tasks.spent(answered, answered + answers[0]) if answers else None
-    figures["errors"] = page.errors()
+    figures["errors"] = page.errors() + ([] if music_at is not None else
+                                         [f"the music had not arrived {TITLE_TIMEOUT} s after the title menu"])
     page.close()
     return figures
 
@@ -303,7 +317,10 @@ def describe(figures, rate):
                        if f"mission {m} start" in figures)
     answer, work = figures["pause answer"], figures["pause answer work"]
     results = figures.get("results busy")
-    return (f"at {rate}x slower (load average {os.getloadavg()[0]:.1f}): main thread busy on the title menu "
+    start = figures.get("page start")
+    return (f"at {rate}x slower (load average {os.getloadavg()[0]:.1f}): longest task from the page's load "
+            f"through the music's arrival " + (f"{start:.0f} ms; " if start is not None else "unmeasured; ") +
+            f"main thread busy on the title menu "
             f"{share('title busy')}, a briefing {share('briefing busy')}, the pause screen {share('pause busy')}, "
             f"the results screen " + (f"{100 * results:.1f} %, " if results is not None else "unmeasured, ") +
             f"mission 1 {share('mission busy')} at {figures['mission fps']:.1f} frames per second; longest task at "

@@ -10,9 +10,9 @@ from devtools import check  # noqa: E402
 # The recorded test games, which reach every mission.
 GAMES_FOLDER = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data")
 # At 4x slower: the main thread's busy share on a screen that waits for a
-# tap and in a mission, the longest a mission's start may freeze the page
-# and the most work a waiting screen may do to answer a tap, in
-# milliseconds. (The frames per second a mission shows are printed: on a
+# tap and in a mission, the longest the page's start and a mission's start
+# may freeze the page and the most work a waiting screen may do to answer a
+# tap, in milliseconds. (The frames per second a mission shows are printed: on a
 # busy machine the wall clock decides them.)
 FIGURES_RATE = 4
 WAITING_BUSY_LIMIT = 0.02
@@ -51,6 +51,10 @@ def check_figures(page_folder, reference_folder, references, out, failures):
     check(failures, work is not None and FIGURES_RATE * work <= ANSWER_LIMIT,
           f"{slower} the pause screen does {FIGURES_RATE * (work or 0):.1f} ms of work to answer a tap "
           f"(at most {ANSWER_LIMIT})")
+    start = figures.get("page start")
+    check(failures, start is not None and FIGURES_RATE * start <= START_TASK_LIMIT,
+          f"{slower} the page's start freezes it for {FIGURES_RATE * (start or 0):.0f} ms from its load through "
+          f"the music's arrival (at most {START_TASK_LIMIT})")
     for mission in range(1, 5):
         longest = figures.get(f"mission {mission} start")
         check(failures, longest is not None and FIGURES_RATE * longest <= START_TASK_LIMIT,

@@ -1,11 +1,12 @@
-// In the page from its first script on: the long tasks, the mission frames,
-// where each mission started (its first frame after a screen's own picture,
-// with the time that picture came and that of the last frame before it: the
-// screens between two missions lie in between), and how long after a touch
-// the canvas next changed.
+// In the page from its first script on: the long tasks, when the music
+// arrived, the mission frames, where each mission started (its first frame
+// after a screen's own picture, with the time that picture came and that of
+// the last frame before it: the screens between two missions lie in
+// between), and how long after a touch the canvas next changed.
 (() => {
   const probe = window.htlProbe = {longTasks: [], frames: 0, starts: [], screenAt: 0, inMission: false,
-                                   lastFrameAt: null, touchedAt: null, answers: []};
+                                   lastFrameAt: null, touchedAt: null, answers: [], musicAt: null};
+  addEventListener('holdtheline-fetched', () => { probe.musicAt = performance.now(); });
   new PerformanceObserver(list => {
     for (const entry of list.getEntries()) probe.longTasks.push([entry.startTime, entry.duration]);
   }).observe({type: 'longtask', buffered: true});
