@@ -32,6 +32,10 @@ target_link_options(holdtheline PRIVATE
 target_compile_options(holdtheline_core PRIVATE -Oz -flto)
 target_compile_options(holdtheline PRIVATE -Oz -flto)
 target_link_options(holdtheline PRIVATE -Oz -flto)
+# The pictures' decoder, built from emscripten's own copy of stb_image (its
+# warnings are its own).
+set_source_files_properties(platform/web/pictureDecoder.cpp PROPERTIES
+  INCLUDE_DIRECTORIES ${EMSCRIPTEN_ROOT_PATH}/third_party COMPILE_OPTIONS -w)
 # Every pixel of a mission frame passes through the composition's loop, once
 # a frame: that file alone is built for speed.
 set_source_files_properties(platform/web/composition.cpp PROPERTIES COMPILE_OPTIONS -O3)
