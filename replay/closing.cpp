@@ -88,7 +88,7 @@ void memoryClosedAs(const RecordingCopy& end) {
 
 }  // namespace
 
-void keepRecordingInMemory(size_t room) {
+void openMemoryForCopies(size_t room) {
     openRecordingMemory(room);
     filledUp = false;
     waitingCount = 0;

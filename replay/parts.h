@@ -34,7 +34,7 @@ struct RecordedCounts {
 
 // Closings and copies (closing.cpp). Recording into memory from now on,
 // with no copy asked for yet:
-void keepRecordingInMemory(size_t room);
+void openMemoryForCopies(size_t room);
 bool copyAsked();
 // To every handler waiting: a copy closed as if the player quit now, the
 // memory's own closing once it is closed, or nullptr once it is spoilt.

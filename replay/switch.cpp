@@ -18,14 +18,14 @@ Mode mode = Mode::off;
 // best game as every other does.
 int recordGame(const char* path) {
     if (!openRecordingFile(path)) return 2;
-    keepRecordingInMemory(keptRecordingSize);
+    openMemoryForCopies(keptRecordingSize);
     mode = Mode::record;
     setInputLayer(&recordingLayer);
     return -1;
 }
 
 int keepGameInMemory(size_t room) {
-    keepRecordingInMemory(room);
+    openMemoryForCopies(room);
     mode = Mode::record;
     setInputLayer(&recordingLayer);
     return -1;
