@@ -1,7 +1,8 @@
 // Recording a game: every input the game takes is written with the pass,
-// frame or touch read it was taken in, and flushed at once.
-#include <cerrno>
-#include <cstdio>
+// frame or touch read it was taken in, and flushed at once. The recorder
+// alone decides what happens at the moments the game has taken every input
+// there was: whether the memory is too full for another pass, and whether a
+// copy is due. What it calls never calls it back.
 #include <cstring>
 
 #include "platform/gameVersion.h"
@@ -17,8 +18,6 @@ namespace {
 using replay::Record;
 using replay::Tag;
 
-FILE* output = nullptr;
-uint32_t outputCrc = 0;
 bool seedFixed = false;
 uint32_t fixedSeed = 0;
 
@@ -30,23 +29,9 @@ uint32_t touchReads = 0;
 uint32_t heldMask = 0;  // the console buttons the game sees held this frame
 uint16_t pen[3] = {};   // the last touch sample: pressure, x, y
 
-// To the file, to memory, or both (--record keeps the game in memory too,
-// for the best game): the two hold the same bytes until memory runs out.
-void write(const unsigned char* bytes, size_t size) {
-    const bool kept = keepInMemory(bytes, size);
-    if (output) {
-        std::fwrite(bytes, 1, size, output);
-        // A game that ends by a crash or a kill keeps what was played.
-        std::fflush(output);
-    } else if (!kept) {
-        return;
-    }
-    outputCrc = replay::crc32(outputCrc, bytes, size);
-}
-
 void writeRecord(const Record& record) {
     unsigned char bytes[replay::longestRecord];
-    write(bytes, replay::encodeRecord(record, bytes));
+    writeRecordingBytes(bytes, replay::encodeRecord(record, bytes));
 }
 
 bool isButtonEvent(const SDL_Event& event) {
@@ -83,20 +68,24 @@ void fixRecordingSeed(uint32_t seed) {
     fixedSeed = seed;
 }
 
-bool openRecording(const char* path) {
-    output = std::fopen(path, "wb");
-    if (!output) reportProblem("cannot record to %s: %s", path, std::strerror(errno));
-    return output != nullptr;
-}
-
 uint32_t startRecording(uint32_t clockSeed) {
     const uint32_t seed = seedFixed ? fixedSeed : clockSeed;
     unsigned char header[64];
-    write(header, replay::encodeHeader(header, replay::formatVersion, gameVersion, seed));
+    writeRecordingBytes(header, replay::encodeHeader(header, replay::formatVersion, gameVersion, seed));
     return seed;
 }
 
 namespace {
+
+RecordedCounts counts() { return {passes, frames}; }
+
+// Every input there was has been taken: the moment a copy can end at, and
+// the last at which the memory still has room for the pass to come.
+void atWholePass() {
+    if (!recordingMemoryOpen()) return;
+    if (!keptBytesSpoilt() && keptRoomLeft() < keptRecordingReserve) closeMemoryForWantOfRoom(counts());
+    if (copyAsked()) handCopies(counts());
+}
 
 int recordedPoll(SDL_Event* event) {
     SDL_Event taken;
@@ -207,55 +196,7 @@ const InputLayer recordingLayer{recordedPoll,        recordedWait,      recordFr
                                 recordedHeld,        recordedTouchDevice, recordedTouchRead,
                                 recordedPointerMove, recordedPassesAhead, recordedQuietPasses};
 
-namespace {
-
-size_t encodeQuit(unsigned char* out) {
-    Record quit{};
-    quit.tag = Tag::quit;
-    quit.key = passes;
-    return replay::encodeRecord(quit, out);
-}
-
-// The trailer of the game as it stands, its CRC continuing `crc`; `end`
-// takes the numbers it holds.
-size_t encodeTrailerNow(uint32_t crc, unsigned char* out, RecordingCopy& end) {
-    const GameSummary summary = currentSummary(replay::formatVersion);
-    end.frames = frames;
-    end.score = summary.score;
-    end.totalScore = summary.totalScore;
-    const replay::Trailer trailer{summary.totalScore, summary.score, frames, passes, summary.checksum};
-    return replay::encodeTrailer(trailer, crc, out);
-}
-
-}  // namespace
-
-RecordingCopy closingAsIfQuitNow(unsigned char* out) {
-    RecordingCopy copy{};
-    const size_t quitSize = encodeQuit(out);
-    const size_t trailerSize = encodeTrailerNow(replay::crc32(outputCrc, out, quitSize), out + quitSize, copy);
-    copy.closing = out;
-    copy.closingSize = quitSize + trailerSize;
-    return copy;
-}
-
-// Memory alone is closed: a file written beside it goes on to the game's end.
-void closeRecordingAsIfQuitNow() {
-    unsigned char closing[closingBytesSize];
-    RecordingCopy end = closingAsIfQuitNow(closing);
-    keepInMemory(closing, end.closingSize);
-    // Its closing bytes are in memory now, with the rest.
-    end.closing = nullptr;
-    end.closingSize = 0;
-    keptRecordingClosed(end);
-}
-
 int finishRecording(GameEnd end) {
-    unsigned char bytes[replay::longestRecord];
-    if (end == GameEnd::quit) write(bytes, encodeQuit(bytes));
-    RecordingCopy closedEnd{};
-    write(bytes, encodeTrailerNow(outputCrc, bytes, closedEnd));
-    if (output) std::fclose(output);
-    output = nullptr;
-    keptRecordingClosed(closedEnd);
+    closeRecording(end, counts());
     return 0;
 }

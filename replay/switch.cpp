@@ -17,15 +17,15 @@ Mode mode = Mode::off;
 // A game recorded by hand is kept in memory too, so that it may leave its
 // best game as every other does.
 int recordGame(const char* path) {
-    if (!openRecording(path)) return 2;
-    startKeepingInMemory(keptRecordingSize);
+    if (!openRecordingFile(path)) return 2;
+    openMemoryForCopies(keptRecordingSize);
     mode = Mode::record;
     setInputLayer(&recordingLayer);
     return -1;
 }
 
 int keepGameInMemory(size_t room) {
-    startKeepingInMemory(room);
+    openMemoryForCopies(room);
     mode = Mode::record;
     setInputLayer(&recordingLayer);
     return -1;

@@ -3,20 +3,7 @@
 #include <algorithm>
 
 #include "platform/platform.h"
-#include "shell/screens.h"
-
-float nextBannerTime(float t) { return static_cast<float>(static_cast<double>(t) + bannerStep); }
-
-uint32_t passesBannerStays(float t, uint32_t most) {
-    const BannerPosition shown = bannerPosition(t);
-    uint32_t still = 0;
-    for (; still < most; ++still) {
-        t = nextBannerTime(t);
-        const BannerPosition next = bannerPosition(t);
-        if (next.x != shown.x || next.y != shown.y) break;
-    }
-    return still;
-}
+#include "shell/resultsBanner.h"
 
 uint32_t restUntilBannerMoves(PassSchedule& schedule, float t, Uint32 period, const Clock& clock) {
     const uint32_t ahead = quietPassesAhead(passesBannerStays(t, longestBannerRest));

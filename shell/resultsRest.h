@@ -11,20 +11,9 @@
 
 #include "shell/framePace.h"
 
-// The banner's step per pass of the results screen.
-constexpr double bannerStep = 0.003;
-
-// The banner's time one pass later: summed in single precision, as the
-// handheld sums it.
-float nextBannerTime(float t);
-
 // The most passes one rest may let go by, the banner still or not: its
 // longest stillness, at the top of its bob, is about 300.
 constexpr uint32_t longestBannerRest = 1000;
-
-// How many passes after the one at `t` leave the banner where it is, at
-// most `most`.
-uint32_t passesBannerStays(float t, uint32_t most);
 
 // When the last pass ran, on the passes' schedule of one a period.
 struct PassSchedule {

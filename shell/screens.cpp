@@ -1,7 +1,6 @@
 #include "shell/screens.h"
 
 #include <array>
-#include <cmath>
 #include <cstdio>
 
 #include "assets/loadAssets.h"
@@ -18,6 +17,7 @@
 #include "shell/framePace.h"
 #include "shell/hud.h"
 #include "shell/missionLoop.h"
+#include "shell/resultsBanner.h"
 #include "shell/resultsRest.h"
 #include "shell/screenInput.h"
 #include "shell/texts.h"
@@ -93,12 +93,6 @@ bool takeResultsConfirmations() {
 }
 
 }  // namespace
-
-BannerPosition bannerPosition(float t) {
-    const float twice = t + t;  // summed in single precision, like t itself
-    return {static_cast<int>(std::cos(static_cast<double>(twice)) + 50.0),
-            static_cast<int>(std::sin(static_cast<double>(t)) * 10.0 + 95.0)};
-}
 
 void showBriefing(int mission) {
     if (mission < 1 || mission > 4) return;

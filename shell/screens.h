@@ -15,9 +15,3 @@ void showGameOver();
 
 // Sets up a mission and applies its start values; plays the music.
 void startMission(int mission);
-
-// The banner's position on the results screen for the animation value t.
-struct BannerPosition {
-    int x, y;
-};
-BannerPosition bannerPosition(float t);

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "shell/framePace.h"
+#include "shell/resultsBanner.h"
 #include "shell/resultsRest.h"
-#include "shell/screens.h"
 
 namespace {
 

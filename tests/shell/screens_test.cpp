@@ -14,6 +14,7 @@
 #include "graphics/text.h"
 #include "input/buttons.h"
 #include "shell/bestScore.h"
+#include "shell/resultsBanner.h"
 #include "shell/screens.h"
 #include "shell/texts.h"
 #include "support/events.h"
