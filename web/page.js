@@ -2,6 +2,17 @@
 // screen, the recorded games saved and watched, and the files kept for
 // playing offline.
 'use strict';
+// The browser's SDL listens for the page's unload, to hand the game a quit
+// it never reads: the page is gone by then. That one listener kept the page
+// out of the browser's back/forward cache, and browsers are retiring the
+// event, so it is not taken; the kept folder is written back before the
+// page is left (platform/web/files.cpp).
+(function() {
+  var listen = window.addEventListener;
+  window.addEventListener = function(type, listener, options) {
+    if (type !== 'unload') listen.call(window, type, listener, options);
+  };
+})();
 // The page's buttons press the console's buttons while they are held; the
 // page hidden (another tab, the phone locked) pauses a mission.
 var focusLostButton = 19;

@@ -18,8 +18,8 @@ constexpr const char* savedFolder = "/saved";
 
 // Mounts the kept folder and waits (the game's code is suspended meanwhile)
 // until the browser hands its files back: 1 then, and from then on the folder
-// is written back to the browser's storage when it changed, looked at once a
-// second and when the page is left. 0 when the browser keeps nothing for the
+// is written back to the browser's storage when it changed: after each save,
+// at the latest a second after any change, and when the page is left. 0 when the browser keeps nothing for the
 // page (no IndexedDB at all, as in some locked-down or old browsers, or one
 // that refuses it), after saying why once: the folder is then the program's
 // memory alone, and a stored best that could not be read back is never
@@ -107,25 +107,46 @@ EM_ASYNC_JS(int, mountSavedFolder, (const char* folder), {
         }).join('/');
     }
     var kept = contents();
-    var writing = false, given = false, timer = 0;
+    var writing = false, again = false, given = false, timer = 0;
     function persist() {
         var now = contents();
         FS.syncfs(false, function(error) {
             writing = false;
             if (!error) kept = now;
-            if (!error || given) return;
+            if (!error) {
+                if (again) writeBack();
+                return;
+            }
+            if (given) return;
             given = true;
             clearInterval(timer);
             tell('the best score could not be kept in this browser (' + error + '); it is no longer saved');
         });
     }
     function writeBack() {
+        again = writing;
         if (writing || given || contents() === kept) return;
         writing = true;
         settleBest(persist);
     }
     timer = setInterval(writeBack, 1000);
-    window.addEventListener('pagehide', writeBack);
+    // Every save ends in a file renamed into the folder: it is written back
+    // as soon as the game has had its turn, not up to a second later.
+    var rename = FS.rename;
+    FS.rename = function(from, to) {
+        rename.call(FS, from, to);
+        if (to.indexOf(path + '/') === 0) setTimeout(writeBack, 0);
+    };
+    // A page left for another may be kept, frozen, to come back to: frozen
+    // in the middle of a write, it would hold the storage from the next
+    // page. It writes back when it comes back instead; a page left for good
+    // writes back as it goes.
+    window.addEventListener('pagehide', function(event) {
+        if (!event.persisted) writeBack();
+    });
+    window.addEventListener('pageshow', function(event) {
+        if (event.persisted) writeBack();
+    });
     return 1;
 });
 

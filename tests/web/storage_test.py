@@ -14,6 +14,10 @@
 - two tabs of the page: a lower best saved by one after the other saved a
   higher one leaves the higher kept, in that tab too and in a tab opened
   after them;
+- a page left for another and come back to: what it saved is kept by then,
+  what it had not written back yet holds up neither the page it was left
+  for nor its own return from the browser's back/forward cache, where
+  nothing keeps it out;
 - a browser with no IndexedDB at all: the page says once that the best score
   is not kept, and the title menu answers and a mission plays.
 
@@ -357,6 +361,63 @@ def check_two_tabs(page_folder, references, out, failures):
         server.shutdown()
 
 
+# A save as the game makes one: written beside the best, then renamed over it.
+SAVE_AS_THE_GAME = """(() => {
+  FS.writeFile('/saved/partida.new-test', new Uint8Array(new Int32Array([%d]).buffer));
+  FS.rename('/saved/partida.new-test', '/saved/partida');
+})()"""
+BACK_TIMEOUT = 15.0
+
+
+def come_back(page):
+    """Back to the page before in the tab's history; the reasons the browser
+    gave for not keeping it in its back/forward cache, if it did not."""
+    history = page.call("Page.getNavigationHistory")
+    page.call("Page.navigateToHistoryEntry", entryId=history["entries"][history["currentIndex"] - 1]["id"])
+    deadline = time.monotonic() + BACK_TIMEOUT
+    while time.monotonic() < deadline:
+        if evaluate(page, "window.htlLeftAt === undefined ? null : window.htlLeftAt") == "here":
+            return None
+        not_used = [e for e in page.events if e.get("method") == "Page.backForwardCacheNotUsed"]
+        if not_used:
+            return [r["reason"] for r in not_used[-1]["params"].get("notRestoredExplanations", [])]
+        time.sleep(0.2)
+    raise AssertionError(f"the page did not come back in {BACK_TIMEOUT} s")
+
+
+def check_left_and_come_back(page_folder, references, out, failures):
+    """A best saved as the game saves it is kept by the time the page is
+    left for another; a change the page had not written back yet when it was
+    left holds nothing up: the page it was left for starts and reads the
+    best. Back, the page comes from the browser's back/forward cache as it
+    was (nothing of it keeps it out), writes the change back and plays on."""
+    Host.folder = page_folder
+    server = serve()
+    url = f"http://127.0.0.1:{server.server_address[1]}/index.html"
+    try:
+        with devtools.Browser() as browser:
+            page = browser.page()
+            visit(page, url, references, "left-page", out)
+            evaluate(page, SAVE_AS_THE_GAME % 260)
+            wait_for_best(page, KEPT_BEST, 260, "the best saved before the page was left")
+            evaluate(page, "window.htlLeftAt = 'here'")
+            evaluate(page, SAVE_BEST % 300)
+            visit(page, url + "?visit=2", references, "page-left-for", out)
+            read = evaluate(page, FILE_BEST)
+            if read not in (260, 300):
+                failures.append(f"the page left for read the best as {read}, not 260 (or 300, had the change "
+                                "been written back before the page was left)")
+            reasons = come_back(page)
+            if reasons is not None:
+                failures.append(f"the page was not kept in the back/forward cache: {reasons}")
+            else:
+                wait_for_best(page, KEPT_BEST, 300, "the best the page wrote back when it came back")
+                plays(page, references, "come-back", out)
+            failures.extend(page.errors())
+    finally:
+        server.shutdown()
+
+
 def check_mixed_build_refused(page_folder, references, out, failures):
     """A newer build whose host still serves the build before's index.js:
     the page plays what it was served, and its service worker keeps none of
@@ -408,12 +469,13 @@ def main(page_folder, reference_folder, out):
     references = {n: frames.read_ppm(os.path.join(reference_folder, n + ".ppm")) for n in ("title", "briefing")}
     failures = []
     for check in (check_first_visit, check_returning_visitor, check_mixed_build_refused, check_two_tabs,
-                  check_without_indexed_db):
+                  check_left_and_come_back, check_without_indexed_db):
         try:
             check(page_folder, references, out, failures)
         except AssertionError as error:
             failures.append(f"{check.__name__}: {error}")
-    print("storage: a first visit, a returning visitor, a build not whole, two tabs, a browser without IndexedDB: "
+    print("storage: a first visit, a returning visitor, a build not whole, two tabs, a page left and come back "
+          "to, a browser without IndexedDB: "
           + ("passed" if not failures else f"{len(failures)} failures"))
     return devtools.exit_status(failures)
 
