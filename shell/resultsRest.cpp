@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/platform.h"
+#include "platform/input.h"
 #include "shell/screens.h"
 
 float nextBannerTime(float t) { return static_cast<float>(static_cast<double>(t) + bannerStep); }

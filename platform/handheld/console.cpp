@@ -5,7 +5,11 @@
 
 #include <cstdlib>
 
-#include "platform/platform.h"
+#include "platform/files.h"
+#include "platform/input.h"
+#include "platform/screen.h"
+#include "platform/system.h"
+#include "platform/touchPanel.h"
 #include "platform/waiting.h"
 
 namespace {
@@ -52,7 +56,7 @@ void updateButtons() {
     SDL_JoystickUpdate();
 }
 
-int buttonHeld(SDL_Joystick* joystick, int button) { return SDL_JoystickGetButton(joystick, button); }
+int buttonHeld(int button) { return SDL_JoystickGetButton(joystick, button); }
 
 void setQuitHandler(void (*)()) {}
 
