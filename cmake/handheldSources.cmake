@@ -7,4 +7,9 @@ set(HTL_HANDHELD_SOURCES
   platform/native/rest.cpp
   platform/native/runs.cpp
   platform/handheld/console.cpp
+  platform/handheld/files.cpp
+  platform/handheld/places.cpp
+  platform/handheld/screen.cpp
+  platform/handheld/system.cpp
+  platform/handheld/touchPanel.cpp
   replay/off.cpp)
