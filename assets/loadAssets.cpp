@@ -8,7 +8,7 @@
 #include "assets/embedded.h"
 #include "audio/sounds.h"
 #include "graphics/images.h"
-#include "platform/platform.h"
+#include "platform/files.h"
 #include "platform/waiting.h"
 
 Actor crosshairSheet{};

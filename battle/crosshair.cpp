@@ -4,7 +4,7 @@
 
 #include "battle/state.h"
 #include "graphics/images.h"
-#include "input/buttons.h"
+#include "platform/buttons.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include <cstdio>
 
 #include "battle/state.h"
-#include "input/buttons.h"
+#include "platform/buttons.h"
 #include "scenes.h"
 #include "shell/missionLoop.h"
 #include "shell/screens.h"

@@ -15,7 +15,7 @@
 #include "battle/random.h"
 #include "graphics/images.h"
 #include "graphics/text.h"
-#include "platform/platform.h"
+#include "platform/system.h"
 #include "shell/missionLoop.h"
 #include "shell/screens.h"
 

@@ -1,6 +1,6 @@
 #include "graphics/battlefield.h"
 
-#include "platform/platform.h"
+#include "platform/pictures.h"
 
 namespace {
 

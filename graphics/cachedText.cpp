@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "platform/platform.h"
+#include "platform/pictures.h"
 
 void setCachedText(CachedText& cached, TTF_Font* font, const char* text) {
     if (!text) text = "";

@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "platform/platform.h"
+#include "platform/pictures.h"
 
 SDL_Surface* screen = nullptr;
 bool decodePictures = true;

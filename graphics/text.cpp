@@ -4,7 +4,7 @@
 
 #include "assets/catalogue.h"
 #include "graphics/images.h"
-#include "platform/platform.h"
+#include "platform/system.h"
 
 TTF_Font* smallFont = nullptr;
 TTF_Font* largeFont = nullptr;

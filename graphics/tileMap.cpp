@@ -1,6 +1,6 @@
 #include "graphics/tileMap.h"
 
-#include "platform/platform.h"
+#include "platform/pictures.h"
 
 std::array<TileMap, assets::missionCount> groundLayer{};
 std::array<TileMap, assets::missionCount> objectLayer{};

@@ -1,11 +1,5 @@
 #include "input/controls.h"
 
-#include "platform/platform.h"
+#include "platform/input.h"
 
-namespace {
-
-int heldOnThisMachine(int button) { return buttonHeld(joystick, button); }
-
-}  // namespace
-
-const FrameControls platformControls{updateButtons, heldOnThisMachine, takePointerMove};
+const FrameControls platformControls{updateButtons, buttonHeld, takePointerMove};

@@ -8,7 +8,7 @@
 #include "battle/state.h"
 #include "battle/shooting.h"
 #include "graphics/images.h"
-#include "platform/platform.h"
+#include "platform/touchPanel.h"
 
 std::array<std::array<uint16_t, 2>, touchHistorySize> touchHistory{};
 int touchHistoryPos = 0;

@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "platform/input.h"
+#include "platform/inputLayer.h"
 #include "replay/file.h"
 #include "replay/kept.h"
 #include "replay/replay.h"

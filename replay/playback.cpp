@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "platform/gameVersion.h"
-#include "platform/input.h"
-#include "platform/platform.h"
+#include "platform/inputLayer.h"
 #include "platform/sdl/consoleButtons.h"
+#include "platform/touchPanel.h"
 #include "replay/file.h"
 #include "replay/parts.h"
 #include "replay/playbackState.h"

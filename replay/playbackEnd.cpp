@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/gameVersion.h"
-#include "platform/platform.h"
+#include "platform/system.h"
 #include "replay/parts.h"
 #include "replay/playbackState.h"
 #include "replay/start.h"

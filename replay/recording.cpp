@@ -6,8 +6,8 @@
 #include <cstring>
 
 #include "platform/gameVersion.h"
-#include "platform/input.h"
-#include "platform/platform.h"
+#include "platform/inputLayer.h"
+#include "platform/system.h"
 #include "platform/waiting.h"
 #include "replay/file.h"
 #include "replay/parts.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/platform.h"
+#include "platform/system.h"
 #include "replay/kept.h"
 
 // The recorded game the command line names (none, in a build that cannot

@@ -3,7 +3,8 @@
 // the recorded inputs are handed over in their place (playback.cpp). Each is
 // set as the layer at the platform's input boundary; off, there is none and
 // everything passes straight on.
-#include "platform/input.h"
+#include "platform/inputLayer.h"
+#include "platform/system.h"
 #include "replay/parts.h"
 #include "replay/start.h"
 

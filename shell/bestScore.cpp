@@ -7,7 +7,8 @@
 #include <string>
 
 #include "battle/state.h"
-#include "platform/platform.h"
+#include "platform/files.h"
+#include "platform/system.h"
 #include "replay/replay.h"
 #include "shell/bestGame.h"
 #include "shell/check.h"

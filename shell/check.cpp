@@ -12,7 +12,7 @@
 #include "graphics/images.h"
 #include "graphics/text.h"
 #include "input/touch.h"
-#include "platform/platform.h"
+#include "platform/system.h"
 #include "replay/replay.h"
 #include "replay/start.h"
 #include "shell/bestScore.h"

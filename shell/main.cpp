@@ -1,4 +1,4 @@
-#include "platform/platform.h"
+#include "platform/system.h"
 #include "replay/start.h"
 #include "shell/check.h"
 #include "shell/startup.h"

@@ -5,7 +5,7 @@
 #include "graphics/battlefield.h"
 #include "graphics/images.h"
 #include "graphics/tileMap.h"
-#include "platform/platform.h"
+#include "platform/pictures.h"
 #include "shell/hud.h"
 
 namespace {

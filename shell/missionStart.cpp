@@ -4,7 +4,7 @@
 #include "battle/step.h"
 #include "graphics/battlefield.h"
 #include "graphics/tileMap.h"
-#include "platform/platform.h"
+#include "platform/input.h"
 #include "platform/waiting.h"
 #include "shell/hud.h"
 #include "shell/screens.h"

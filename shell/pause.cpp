@@ -6,8 +6,8 @@
 #include "battle/state.h"
 #include "graphics/images.h"
 #include "graphics/text.h"
-#include "input/buttons.h"
-#include "platform/platform.h"
+#include "platform/buttons.h"
+#include "platform/input.h"
 
 namespace {
 

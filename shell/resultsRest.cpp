@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/platform.h"
+#include "platform/input.h"
 #include "shell/resultsBanner.h"
 
 uint32_t restUntilBannerMoves(PassSchedule& schedule, float t, Uint32 period, const Clock& clock) {

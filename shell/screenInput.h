@@ -3,7 +3,7 @@
 
 #include <SDL.h>
 
-#include "platform/platform.h"
+#include "platform/input.h"
 
 // Takes every queued event; runs `onPress` for each press of `button` and
 // drops everything else. Returns once the queue is empty and the button has

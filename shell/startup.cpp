@@ -17,7 +17,10 @@
 #include "graphics/images.h"
 #include "graphics/text.h"
 #include "input/touch.h"
-#include "platform/platform.h"
+#include "platform/files.h"
+#include "platform/input.h"
+#include "platform/screen.h"
+#include "platform/system.h"
 #include "platform/waiting.h"
 #include "replay/replay.h"
 #include "shell/gameSummary.h"
@@ -25,12 +28,10 @@
 #include "shell/screens.h"
 #include "shell/titleMenu.h"
 
-SDL_Joystick* joystick = nullptr;
-
 namespace {
 
 void closeLibraries() {
-    SDL_JoystickClose(joystick);
+    closeJoystick();
     TTF_Quit();
     Mix_CloseAudio();
     SDL_Quit();
@@ -69,7 +70,7 @@ int openLibraries() {
     SDL_Init(SDL_INIT_TIMER | SDL_INIT_AUDIO | SDL_INIT_VIDEO | SDL_INIT_JOYSTICK);
     SDL_WM_SetCaption("Hold the Line", "Hold the Line");
     prepareWindow();
-    joystick = SDL_JoystickOpen(0);
+    openJoystick();
     screen = SDL_SetVideoMode(screenWidth, screenHeight, screenDepth, SDL_HWSURFACE | SDL_DOUBLEBUF);
     SDL_ShowCursor(SDL_DISABLE);
     if (!screen) {

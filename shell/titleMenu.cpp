@@ -4,9 +4,9 @@
 
 #include "graphics/images.h"
 #include "graphics/text.h"
+#include "platform/input.h"
 #include "shell/controlsFoot.h"
-#include "input/buttons.h"
-#include "platform/platform.h"
+#include "platform/buttons.h"
 #include "assets/loadAssets.h"
 
 namespace {

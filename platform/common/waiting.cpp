@@ -1,6 +1,6 @@
 #include "platform/waiting.h"
 
-#include "platform/platform.h"
+#include "platform/input.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 
 #include "platform/desktop/settings.h"
 #include "platform/gameVersion.h"
-#include "platform/platform.h"
+#include "platform/system.h"
 
 namespace {
 

@@ -6,13 +6,13 @@
 
 #include <array>
 
-#include "platform/desktop/window.h"
 #include "graphics/images.h"
+#include "platform/desktop/window.h"
+#include "platform/sdl/sdl2Calls.h"
 
 namespace {
 
-// What SDL_GetWindowWMInfo fills in for X11, as SDL2 lays it out; SDL2's
-// headers clash with SDL 1.2's.
+// What SDL_GetWindowWMInfo fills in for X11, as SDL2 lays it out.
 struct WindowSystemInfo {
     Uint8 major, minor, patch;
     int subsystem;
@@ -33,8 +33,8 @@ struct XWindowSize {
 };
 
 template <typename Function>
-Function find(void* library, const char* name) {
-    return reinterpret_cast<Function>(dlsym(library, name));
+Function findInXlib(void* xlib, const char* name) {
+    return reinterpret_cast<Function>(dlsym(xlib, name));
 }
 
 // Full screen is the window manager's to grant. On an X server without one
@@ -42,16 +42,16 @@ Function find(void* library, const char* name) {
 // draws as if it had the screen: the window shows one corner of the picture.
 // There the window is given the screen's size and place itself, which an X
 // server with no manager does at once.
-void takeScreenWithoutWindowManager(void* sdl2, void* window) {
+void takeScreenWithoutWindowManager(void* window) {
     void* xlib = dlopen("libX11.so.6", RTLD_NOW | RTLD_NOLOAD);
     if (!xlib) return;
-    auto getVersion = find<void (*)(Uint8*)>(sdl2, "SDL_GetVersion");
-    auto getInfo = find<int (*)(void*, WindowSystemInfo*)>(sdl2, "SDL_GetWindowWMInfo");
-    auto getSize = find<void (*)(void*, int*, int*)>(sdl2, "SDL_GetWindowSize");
-    auto getPlace = find<void (*)(void*, int*, int*)>(sdl2, "SDL_GetWindowPosition");
-    auto attributes = find<int (*)(void*, unsigned long, XWindowSize*)>(xlib, "XGetWindowAttributes");
-    auto moveResize = find<int (*)(void*, unsigned long, int, int, unsigned, unsigned)>(xlib, "XMoveResizeWindow");
-    auto sync = find<int (*)(void*, int)>(xlib, "XSync");
+    auto getVersion = sdl2Call<void (*)(Uint8*)>("SDL_GetVersion");
+    auto getInfo = sdl2Call<int (*)(void*, WindowSystemInfo*)>("SDL_GetWindowWMInfo");
+    auto getSize = sdl2Call<void (*)(void*, int*, int*)>("SDL_GetWindowSize");
+    auto getPlace = sdl2Call<void (*)(void*, int*, int*)>("SDL_GetWindowPosition");
+    auto attributes = findInXlib<int (*)(void*, unsigned long, XWindowSize*)>(xlib, "XGetWindowAttributes");
+    auto moveResize = findInXlib<int (*)(void*, unsigned long, int, int, unsigned, unsigned)>(xlib, "XMoveResizeWindow");
+    auto sync = findInXlib<int (*)(void*, int)>(xlib, "XSync");
     WindowSystemInfo system{};
     XWindowSize real{};
     int width = 0, height = 0, x = 0, y = 0;
@@ -75,14 +75,14 @@ void takeScreenWithoutWindowManager(void* sdl2, void* window) {
 // fits the screen, a picture a quarter of it would be worse than uneven
 // rows. The screen decides, not the window: a window is a whole multiple
 // either way, and F11 may take it to full screen later.
-void chooseScaling(void* sdl2, void* window) {
+void chooseScaling(void* window) {
     struct Rect {
         int x, y, w, h;
     } screenArea{};
-    auto renderer = find<void* (*)(void*)>(sdl2, "SDL_GetRenderer");
-    auto setWhole = find<int (*)(void*, int)>(sdl2, "SDL_RenderSetIntegerScale");
-    auto displayOf = find<int (*)(void*)>(sdl2, "SDL_GetWindowDisplayIndex");
-    auto bounds = find<int (*)(int, Rect*)>(sdl2, "SDL_GetDisplayBounds");
+    auto renderer = sdl2Call<void* (*)(void*)>("SDL_GetRenderer");
+    auto setWhole = sdl2Call<int (*)(void*, int)>("SDL_RenderSetIntegerScale");
+    auto displayOf = sdl2Call<int (*)(void*)>("SDL_GetWindowDisplayIndex");
+    auto bounds = sdl2Call<int (*)(int, Rect*)>("SDL_GetDisplayBounds");
     void* drawing = renderer ? renderer(window) : nullptr;
     if (!drawing || !setWhole || !displayOf || !bounds) return;
     const int display = displayOf(window);
@@ -95,14 +95,12 @@ void chooseScaling(void* sdl2, void* window) {
 bool wholeScaleFits(int width, int height) { return width >= 2 * screenWidth && height >= 2 * screenHeight; }
 
 void fitPictureToScreen() {
-    void* sdl2 = dlopen("libSDL2-2.0.so.0", RTLD_NOW | RTLD_NOLOAD);
-    if (!sdl2) return;
+    // sdl12-compat's own call: its SDL 2 window.
     auto getWindow = reinterpret_cast<void* (*)()>(dlsym(RTLD_DEFAULT, "SDL12COMPAT_GetWindow"));
-    auto flags = find<Uint32 (*)(void*)>(sdl2, "SDL_GetWindowFlags");
+    auto flags = sdl2Call<Uint32 (*)(void*)>("SDL_GetWindowFlags");
     if (void* window = getWindow ? getWindow() : nullptr) {
         constexpr Uint32 fullScreenFlag = 0x00000001;  // SDL_WINDOW_FULLSCREEN, part of every full screen
-        if (flags && (flags(window) & fullScreenFlag)) takeScreenWithoutWindowManager(sdl2, window);
-        chooseScaling(sdl2, window);
+        if (flags && (flags(window) & fullScreenFlag)) takeScreenWithoutWindowManager(window);
+        chooseScaling(window);
     }
-    dlclose(sdl2);
 }

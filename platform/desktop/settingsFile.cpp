@@ -11,7 +11,7 @@
 #include <string>
 
 #include "platform/desktop/settings.h"
-#include "platform/platform.h"
+#include "platform/system.h"
 
 namespace {
 

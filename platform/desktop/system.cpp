@@ -9,7 +9,7 @@
 #include "platform/desktop/settings.h"
 #include "platform/desktop/videoDriver.h"
 #include "platform/sdl/keyboard.h"
-#include "platform/platform.h"
+#include "platform/system.h"
 
 namespace {
 

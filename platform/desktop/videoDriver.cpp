@@ -1,11 +1,10 @@
 // Which of SDL's video drivers the desktop game may open its window with.
-#include <dlfcn.h>
-
 #include <cstdlib>
 #include <cstring>
 #include <string>
 
 #include "platform/desktop/videoDriver.h"
+#include "platform/sdl/sdl2Calls.h"
 
 namespace {
 
@@ -24,25 +23,19 @@ bool unseen(const char* driver) {
 // separated by commas as SDL_VIDEODRIVER takes them; "" when SDL 2 cannot be
 // asked (the SDL 1.2 library itself has no such fallback).
 std::string seenDrivers() {
-    void* sdl2 = dlopen("libSDL2-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
-    if (!sdl2) return "";
-    using Count = int (*)();
-    using Name = const char* (*)(int);
-    auto count = reinterpret_cast<Count>(dlsym(sdl2, "SDL_GetNumVideoDrivers"));
-    auto name = reinterpret_cast<Name>(dlsym(sdl2, "SDL_GetVideoDriver"));
+    auto count = sdl2Call<int (*)()>("SDL_GetNumVideoDrivers");
+    auto name = sdl2Call<const char* (*)(int)>("SDL_GetVideoDriver");
     // SDL 2 reads a list there from 2.0.22 on; an older one takes the whole
     // text for one driver's name and opens none (bullseye's 2.0.14, on
     // today's handhelds). Its unseen drivers open only when asked for by
     // name, so it is left to choose.
-    using Version = void (*)(unsigned char*);
-    auto version = reinterpret_cast<Version>(dlsym(sdl2, "SDL_GetVersion"));
+    auto version = sdl2Call<void (*)(unsigned char*)>("SDL_GetVersion");
     unsigned char number[3] = {};
     if (version) version(number);
     std::string drivers;
     const bool takesList = number[0] > 2 || (number[0] == 2 && (number[1] > 0 || number[2] >= 22));
     for (int i = 0; takesList && count && name && i < count(); ++i)
         if (const char* driver = name(i); driver && !unseen(driver)) drivers += (drivers.empty() ? "" : ",") + std::string(driver);
-    dlclose(sdl2);
     return drivers;
 }
 

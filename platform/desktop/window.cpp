@@ -12,7 +12,9 @@
 #include "graphics/images.h"
 #include "platform/desktop/settings.h"
 #include "platform/desktop/window.h"
-#include "platform/platform.h"
+#include "platform/screen.h"
+#include "platform/sdl/fullScreen.h"
+#include "platform/sdl/sdl2Calls.h"
 #include "replay/start.h"
 
 namespace {
@@ -50,17 +52,13 @@ void setWindowIcon() {
 // under sdl12-compat knows it; the whole screen where it cannot tell.
 void usableArea(int* width, int* height) {
     *width = *height = 0;
-    if (void* sdl2 = dlopen("libSDL2-2.0.so.0", RTLD_NOW | RTLD_NOLOAD)) {
-        struct Rect {
-            int x, y, w, h;
-        } bounds{};
-        using UsableBounds = int (*)(int, Rect*);
-        auto get = reinterpret_cast<UsableBounds>(dlsym(sdl2, "SDL_GetDisplayUsableBounds"));
-        if (get && get(0, &bounds) == 0) {
-            *width = bounds.w;
-            *height = bounds.h;
-        }
-        dlclose(sdl2);
+    struct Rect {
+        int x, y, w, h;
+    } bounds{};
+    auto get = sdl2Call<int (*)(int, Rect*)>("SDL_GetDisplayUsableBounds");
+    if (get && get(0, &bounds) == 0) {
+        *width = bounds.w;
+        *height = bounds.h;
     }
     if (*width > 0 && *height > 0) return;
     if (const SDL_VideoInfo* info = SDL_GetVideoInfo()) {

@@ -4,7 +4,7 @@
 
 #include <SDL.h>
 
-#include "input/buttons.h"
+#include "platform/buttons.h"
 
 // A key or pad control that stands for the console button went down or came
 // up. The button goes down with the first and up with the last of them, so

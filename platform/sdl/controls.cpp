@@ -9,7 +9,7 @@
 #include <string>
 #include <utility>
 
-#include "platform/platform.h"
+#include "platform/input.h"
 #include "platform/sdl/keyboard.h"
 #include "platform/sdl/keymap.h"
 

@@ -2,11 +2,14 @@
 // turned into console buttons, the window's own events handled, and what is
 // left handed to the game.
 #include "platform/input.h"
-#include "platform/platform.h"
+#include "platform/inputLayer.h"
+#include "platform/screen.h"
 #include "platform/sdl/consoleButtons.h"
+#include "platform/sdl/fullScreen.h"
 #include "platform/sdl/gamepad.h"
 #include "platform/sdl/keyboard.h"
 #include "platform/sdl/pointer.h"
+#include "platform/system.h"
 
 namespace {
 

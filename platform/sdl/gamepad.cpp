@@ -2,7 +2,6 @@
 // console's buttons.
 #include <array>
 
-#include "platform/platform.h"
 #include "platform/sdl/consoleButtons.h"
 #include "platform/sdl/gamepad.h"
 #include "platform/sdl/keymap.h"

@@ -1,7 +1,8 @@
 // The input boundary of the desktop and the browser: the game's input calls,
 // answered by the machine's input or by the layer set between them.
 #include "platform/input.h"
-#include "platform/platform.h"
+#include "platform/inputLayer.h"
+#include "platform/touchPanel.h"
 #include "platform/waiting.h"
 
 namespace {
@@ -30,7 +31,7 @@ void updateButtons() {
     if (layer) layer->frame();
 }
 
-int buttonHeld(SDL_Joystick*, int button) { return layer ? layer->held(button) : machineButtonHeld(button); }
+int buttonHeld(int button) { return layer ? layer->held(button) : machineButtonHeld(button); }
 
 int openTouchDevice() { return layer ? layer->openTouchDevice() : openMachineTouchDevice(); }
 

@@ -7,7 +7,7 @@
 #include <type_traits>
 #include <utility>
 
-#include "input/buttons.h"
+#include "platform/buttons.h"
 
 using KeyBinding = std::pair<SDLKey, Button>;
 constexpr std::array<KeyBinding, 27> defaultKeyButtons{{

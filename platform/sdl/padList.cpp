@@ -7,34 +7,23 @@
 // for each pad that comes or goes. Without SDL2 to ask (the browser's SDL),
 // it is started afresh at most once a second while no pad is listed, and
 // only while a screen waits.
-#include <dlfcn.h>
-
-#include "platform/platform.h"
+#include "platform/input.h"
 #include "platform/sdl/gamepad.h"
+#include "platform/sdl/sdl2Calls.h"
 
 namespace {
 
-// SDL2's declarations clash with SDL 1.2's; these two are as SDL 2.0.6 and
-// later have them.
+// These two are as SDL 2.0.6 and later have them.
 struct Sdl2Pads {
     int (*count)();
     Sint32 (*instanceOf)(int device);  // SDL_JoystickGetDeviceInstanceID
 };
 
+// Looked up once: asked once a frame.
 const Sdl2Pads* sdl2Pads() {
-    static Sdl2Pads pads{};
-    static bool found = false;
-#ifndef __EMSCRIPTEN__
-    static bool looked = false;
-    if (looked) return found ? &pads : nullptr;
-    looked = true;
-    // Kept open: sdl12-compat holds SDL2 loaded for the whole run anyway.
-    if (void* sdl2 = dlopen("libSDL2-2.0.so.0", RTLD_NOW | RTLD_NOLOAD)) {
-        pads.count = reinterpret_cast<int (*)()>(dlsym(sdl2, "SDL_NumJoysticks"));
-        pads.instanceOf = reinterpret_cast<Sint32 (*)(int)>(dlsym(sdl2, "SDL_JoystickGetDeviceInstanceID"));
-        found = pads.count && pads.instanceOf;
-    }
-#endif
+    static const Sdl2Pads pads{sdl2Call<int (*)()>("SDL_NumJoysticks"),
+                               sdl2Call<Sint32 (*)(int)>("SDL_JoystickGetDeviceInstanceID")};
+    static const bool found = pads.count && pads.instanceOf;
     return found ? &pads : nullptr;
 }
 
@@ -96,11 +85,10 @@ void dropListedPadsEvents() {
 void restartPadList() {
     dropListedPadsEvents();
     letGoOfPad();
-    SDL_JoystickClose(joystick);
-    joystick = nullptr;
+    closeJoystick();
     SDL_QuitSubSystem(SDL_INIT_JOYSTICK);
     SDL_InitSubSystem(SDL_INIT_JOYSTICK);
-    if (SDL_NumJoysticks() > 0) joystick = SDL_JoystickOpen(0);
+    if (SDL_NumJoysticks() > 0) openJoystick();
     if (const Sdl2Pads* sdl2 = sdl2Pads()) {
         lastSeen = padsNow(*sdl2);
         seen = true;

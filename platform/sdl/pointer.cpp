@@ -5,7 +5,7 @@
 #include <array>
 
 #include "platform/input.h"
-#include "platform/platform.h"
+#include "platform/inputLayer.h"
 #include "platform/sdl/consoleButtons.h"
 #include "platform/sdl/pointer.h"
 

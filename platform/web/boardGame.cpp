@@ -4,7 +4,7 @@
 // send with the page's Send button. Nothing leaves the browser but by it.
 #include <emscripten.h>
 
-#include "platform/platform.h"
+#include "platform/system.h"
 #include "replay/kept.h"
 
 namespace {

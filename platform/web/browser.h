@@ -3,7 +3,7 @@
 // after start-up.
 #pragma once
 
-#include "platform/platform.h"
+#include "platform/system.h"
 
 // Brings back the kept files before the game reads them, and keeps writing
 // them back to the browser's storage from then on.

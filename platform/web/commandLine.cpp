@@ -8,7 +8,7 @@
 
 #include <cstring>
 
-#include "platform/platform.h"
+#include "platform/system.h"
 #include "platform/web/browser.h"
 
 namespace {

@@ -8,7 +8,7 @@
 // operation, not a hundred.
 #include <algorithm>
 
-#include "platform/platform.h"
+#include "platform/pictures.h"
 #include "platform/web/heldPictures.h"
 
 namespace {

@@ -8,7 +8,8 @@
 
 #include <string>
 
-#include "platform/platform.h"
+#include "platform/files.h"
+#include "platform/system.h"
 #include "platform/web/browser.h"
 
 namespace {

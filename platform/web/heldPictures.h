@@ -6,7 +6,7 @@
 // already known to match their canvas.
 #pragma once
 
-#include "platform/platform.h"
+#include <SDL.h>
 
 // Locks without reading the canvas back: for a picture whose memory already
 // holds what its canvas shows, or whose every pixel is about to be drawn.

@@ -3,7 +3,7 @@
 // the handheld shows: every colour cut to the 16-bit screen's precision, and
 // the key colour (matched at that precision, as the handheld matches it)
 // made fully transparent through alpha.
-#include "platform/platform.h"
+#include "platform/pictures.h"
 #include "platform/web/heldPictures.h"
 
 namespace {

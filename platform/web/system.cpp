@@ -7,8 +7,8 @@
 #include <cstdio>
 
 #include "assets/catalogue.h"
-#include "platform/platform.h"
 #include "platform/sdl/keyboard.h"
+#include "platform/system.h"
 #include "platform/web/browser.h"
 
 namespace {

@@ -14,8 +14,8 @@
 #include <cstdint>
 
 #include "input/touch.h"
-#include "platform/input.h"
-#include "platform/platform.h"
+#include "platform/inputLayer.h"
+#include "platform/touchPanel.h"
 
 namespace {
 

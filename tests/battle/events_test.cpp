@@ -7,7 +7,7 @@
 #include "battle/state.h"
 #include "battle/step.h"
 #include "graphics/text.h"
-#include "input/buttons.h"
+#include "platform/buttons.h"
 #include "support/events.h"
 #include "support/handed_presses.h"
 #include "support/mission_fixture.h"

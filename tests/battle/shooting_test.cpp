@@ -9,7 +9,7 @@
 #include "battle/step.h"
 #include "battle/rings.h"
 #include "battle/shooting.h"
-#include "input/buttons.h"
+#include "platform/buttons.h"
 #include "support/mission_fixture.h"
 
 namespace {

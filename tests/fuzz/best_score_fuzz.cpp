@@ -10,7 +10,7 @@
 
 #include "battle/state.h"
 #include "fuzz_support.h"
-#include "platform/platform.h"
+#include "platform/files.h"
 #include "shell/bestScore.h"
 
 namespace {

@@ -10,9 +10,10 @@
 #include <cstdlib>
 
 #include "fuzz_support.h"
-#include "input/buttons.h"
-#include "platform/platform.h"
+#include "platform/buttons.h"
+#include "platform/input.h"
 #include "platform/sdl/keymap.h"
+#include "platform/system.h"
 
 namespace {
 
@@ -42,7 +43,7 @@ void checkDelivered(const SDL_Event& event) {
             fuzzing::check(button < buttonLimit, "a console button number");
             fuzzing::check(held[button] != down, "downs and ups alternate");
             held[button] = down;
-            fuzzing::check(buttonHeld(joystick, button) == (down ? 1 : 0), "the held state agrees");
+            fuzzing::check(buttonHeld(button) == (down ? 1 : 0), "the held state agrees");
             break;
         }
         case SDL_KEYDOWN:
@@ -135,7 +136,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     drain();
     for (int button = 0; button < buttonLimit; ++button)
-        fuzzing::check(buttonHeld(joystick, button) == (held[button] ? 1 : 0), "held states agree at the end");
+        fuzzing::check(buttonHeld(button) == (held[button] ? 1 : 0), "held states agree at the end");
     // A mouse move is handed to the crosshair once.
     int x = 0, y = 0;
     takePointerMove(&x, &y);

@@ -11,7 +11,7 @@
 #include "fuzz_support.h"
 #include "graphics/images.h"
 #include "input/touch.h"
-#include "platform/platform.h"
+#include "platform/touchPanel.h"
 
 namespace {
 

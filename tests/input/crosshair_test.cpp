@@ -8,7 +8,7 @@
 #include "battle/setupMission.h"
 #include "battle/crosshair.h"
 #include "input/controls.h"
-#include "platform/platform.h"
+#include "platform/input.h"
 #include "support/console.h"
 #include "support/screen_fixture.h"
 

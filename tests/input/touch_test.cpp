@@ -11,7 +11,6 @@
 #include "graphics/images.h"
 #include "graphics/tileMap.h"
 #include "input/touch.h"
-#include "platform/platform.h"
 #include "support/events.h"
 #include "support/game_fixture.h"
 

@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "input/buttons.h"
+#include "platform/buttons.h"
 #include "platform/sdl/keymap.h"
 #include "platform/web/padLayout.h"
 #include "support/events.h"

@@ -3,8 +3,8 @@
 
 #include <vector>
 
-#include "input/buttons.h"
-#include "platform/platform.h"
+#include "platform/buttons.h"
+#include "platform/input.h"
 #include "platform/sdl/keymap.h"
 #include "support/events.h"
 #include "support/screen_fixture.h"
@@ -46,14 +46,14 @@ TEST_F(DesktopButtons, EveryMappedKeyPressesAndReleasesItsButton) {
         ASSERT_EQ(events.size(), 1u) << SDL_GetKeyName(c.key);
         expectButtonEvent(events[0], SDL_JOYBUTTONDOWN, c.button);
         updateButtons();
-        EXPECT_EQ(buttonHeld(joystick, c.button), 1) << SDL_GetKeyName(c.key);
+        EXPECT_EQ(buttonHeld(c.button), 1) << SDL_GetKeyName(c.key);
 
         pushKey(SDL_KEYUP, c.key);
         events = gameEvents();
         ASSERT_EQ(events.size(), 1u) << SDL_GetKeyName(c.key);
         expectButtonEvent(events[0], SDL_JOYBUTTONUP, c.button);
         updateButtons();
-        EXPECT_EQ(buttonHeld(joystick, c.button), 0) << SDL_GetKeyName(c.key);
+        EXPECT_EQ(buttonHeld(c.button), 0) << SDL_GetKeyName(c.key);
     }
 }
 
@@ -64,7 +64,7 @@ TEST_F(DesktopButtons, HeldKeyGivesOnePressWithoutRepeat) {
     const auto events = gameEvents();
     ASSERT_EQ(events.size(), 1u);
     expectButtonEvent(events[0], SDL_JOYBUTTONDOWN, buttonX);
-    EXPECT_EQ(buttonHeld(joystick, buttonX), 1);
+    EXPECT_EQ(buttonHeld(buttonX), 1);
 }
 
 // Two keys on one button: the button goes down with the first and up only
@@ -76,12 +76,12 @@ TEST_F(DesktopButtons, TwoKeysOnOneButtonMakeOnePress) {
     auto events = gameEvents();
     ASSERT_EQ(events.size(), 1u);
     expectButtonEvent(events[0], SDL_JOYBUTTONDOWN, buttonUp);
-    EXPECT_EQ(buttonHeld(joystick, buttonUp), 1);
+    EXPECT_EQ(buttonHeld(buttonUp), 1);
     pushKey(SDL_KEYUP, SDLK_KP8);
     events = gameEvents();
     ASSERT_EQ(events.size(), 1u);
     expectButtonEvent(events[0], SDL_JOYBUTTONUP, buttonUp);
-    EXPECT_EQ(buttonHeld(joystick, buttonUp), 0);
+    EXPECT_EQ(buttonHeld(buttonUp), 0);
 }
 
 TEST_F(DesktopButtons, HeldButtonsAddUp) {
@@ -89,13 +89,13 @@ TEST_F(DesktopButtons, HeldButtonsAddUp) {
     pushKey(SDL_KEYDOWN, SDLK_KP3);
     gameEvents();
     for (int button = 0; button < buttonLimit; ++button)
-        EXPECT_EQ(buttonHeld(joystick, button), button == buttonRight || button == buttonDownRight ? 1 : 0) << button;
+        EXPECT_EQ(buttonHeld(button), button == buttonRight || button == buttonDownRight ? 1 : 0) << button;
 }
 
 TEST_F(DesktopButtons, ReleaseWithoutPressIsDropped) {
     pushKey(SDL_KEYUP, SDLK_x);
     EXPECT_TRUE(gameEvents().empty());
-    EXPECT_EQ(buttonHeld(joystick, buttonX), 0);
+    EXPECT_EQ(buttonHeld(buttonX), 0);
 }
 
 TEST_F(DesktopButtons, OtherEventsPassThroughUnchanged) {
@@ -119,9 +119,9 @@ TEST_F(DesktopButtons, FullScreenKeyIsNotAButton) {
 }
 
 TEST_F(DesktopButtons, OutOfRangeButtonsReadReleased) {
-    EXPECT_EQ(buttonHeld(joystick, -1), 0);
-    EXPECT_EQ(buttonHeld(joystick, buttonLimit), 0);
-    EXPECT_EQ(buttonHeld(joystick, 255), 0);
+    EXPECT_EQ(buttonHeld(-1), 0);
+    EXPECT_EQ(buttonHeld(buttonLimit), 0);
+    EXPECT_EQ(buttonHeld(255), 0);
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 #include <cstdlib>
 
 #include "platform/desktop/settings.h"
-#include "platform/platform.h"
+#include "platform/screen.h"
 #include "support/screen_fixture.h"
 
 namespace {

@@ -10,10 +10,11 @@
 #include <utility>
 #include <vector>
 
-#include "input/buttons.h"
+#include "platform/buttons.h"
 #include "platform/desktop/settings.h"
-#include "platform/platform.h"
+#include "platform/input.h"
 #include "platform/sdl/keymap.h"
+#include "platform/system.h"
 #include "support/events.h"
 #include "support/held_buttons.h"
 #include "support/moment_script.h"

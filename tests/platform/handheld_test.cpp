@@ -10,8 +10,10 @@
 #include <vector>
 
 #include "battle/state.h"
-#include "input/buttons.h"
-#include "platform/platform.h"
+#include "platform/buttons.h"
+#include "platform/input.h"
+#include "platform/system.h"
+#include "platform/touchPanel.h"
 #include "shell/missionLoop.h"
 #include "shell/screens.h"
 #include "shell/titleMenu.h"
@@ -59,13 +61,13 @@ TEST_F(ConsoleButtons, EachButtonPressesHoldsAndReleases) {
         expectButtonEvent(gameEvents(), SDL_JOYBUTTONDOWN, button);
         updateButtons();
         for (int other = 0; other < buttonLimit; ++other)
-            EXPECT_EQ(buttonHeld(joystick, other), other == button ? 1 : 0)
+            EXPECT_EQ(buttonHeld(other), other == button ? 1 : 0)
                 << "holding " << button << ", reading " << other;
 
         letGoOfConsoleButton(button);
         expectButtonEvent(gameEvents(), SDL_JOYBUTTONUP, button);
         updateButtons();
-        EXPECT_EQ(buttonHeld(joystick, button), 0) << "button " << button;
+        EXPECT_EQ(buttonHeld(button), 0) << "button " << button;
     }
 }
 
@@ -73,7 +75,7 @@ TEST_F(ConsoleButtons, HeldButtonGivesOnePressWithoutRepeat) {
     holdConsoleButton(buttonX);
     for (int frame = 0; frame < 5; ++frame) updateButtons();
     expectButtonEvent(gameEvents(), SDL_JOYBUTTONDOWN, buttonX);
-    EXPECT_EQ(buttonHeld(joystick, buttonX), 1);
+    EXPECT_EQ(buttonHeld(buttonX), 1);
     letGoOfConsoleButton(buttonX);
 }
 
@@ -83,7 +85,7 @@ TEST_F(ConsoleButtons, KeysAreNotButtons) {
     ASSERT_EQ(events.size(), 1u);
     EXPECT_EQ(events[0].type, SDL_KEYDOWN) << "passed through as a key, not a console button";
     updateButtons();
-    EXPECT_EQ(buttonHeld(joystick, buttonStart), 0);
+    EXPECT_EQ(buttonHeld(buttonStart), 0);
 }
 
 // A quit handler, were it ever called, would end the process; here it only

@@ -13,8 +13,8 @@
 #include <string>
 
 #include "graphics/images.h"
-#include "input/buttons.h"
-#include "platform/platform.h"
+#include "platform/buttons.h"
+#include "platform/input.h"
 #include "replay/replay.h"
 #include "replay/start.h"
 #include "support/events.h"

@@ -20,7 +20,7 @@
 #include <string>
 
 #include "battle/state.h"
-#include "platform/platform.h"
+#include "platform/files.h"
 #include "platform/waiting.h"
 #include "replay/kept.h"
 #include "replay/start.h"

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "battle/state.h"
-#include "platform/platform.h"
+#include "platform/files.h"
 #include "shell/bestScore.h"
 #include "support/files.h"
 

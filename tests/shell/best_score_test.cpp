@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "battle/state.h"
-#include "platform/platform.h"
+#include "platform/files.h"
 #include "shell/bestScore.h"
 
 namespace {

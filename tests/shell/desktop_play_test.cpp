@@ -10,7 +10,7 @@
 #include "battle/events.h"
 #include "battle/state.h"
 #include "battle/random.h"
-#include "input/buttons.h"
+#include "platform/buttons.h"
 #include "shell/missionLoop.h"
 #include "shell/screens.h"
 #include "shell/titleMenu.h"

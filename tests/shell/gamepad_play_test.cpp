@@ -9,7 +9,7 @@
 #include "battle/enemies.h"
 #include "battle/events.h"
 #include "battle/state.h"
-#include "input/buttons.h"
+#include "platform/buttons.h"
 #include "shell/missionLoop.h"
 #include "shell/screens.h"
 #include "shell/startup.h"
@@ -171,7 +171,7 @@ TEST_F(PadMission, UnpluggedMidMissionTheKeyboardPlaysOn) {
     passes(2);
     expectCrosshairAt(280, 135);
     EXPECT_EQ(battle.crosshair.fireLatch, 0);
-    for (int b = 0; b < buttonLimit; ++b) EXPECT_EQ(buttonHeld(joystick, b), 0) << "button " << b;
+    for (int b = 0; b < buttonLimit; ++b) EXPECT_EQ(buttonHeld(b), 0) << "button " << b;
 
     pushKey(SDL_KEYDOWN, SDLK_LEFT);
     passes(2);

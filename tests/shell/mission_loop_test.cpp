@@ -11,7 +11,7 @@
 #include "battle/state.h"
 #include "battle/step.h"
 #include "graphics/text.h"
-#include "input/buttons.h"
+#include "platform/buttons.h"
 #include "shell/missionLoop.h"
 #include "support/events.h"
 #include "support/handed_presses.h"

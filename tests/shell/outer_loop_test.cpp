@@ -6,7 +6,7 @@
 
 #include "battle/events.h"
 #include "battle/state.h"
-#include "input/buttons.h"
+#include "platform/buttons.h"
 #include "shell/missionLoop.h"
 #include "shell/startup.h"
 #include "support/events.h"

@@ -5,7 +5,7 @@
 
 #include <array>
 
-#include "input/buttons.h"
+#include "platform/buttons.h"
 #include "shell/pause.h"
 #include "support/events.h"
 #include "support/game_fixture.h"

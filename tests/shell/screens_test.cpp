@@ -12,7 +12,7 @@
 #include "battle/events.h"
 #include "battle/state.h"
 #include "graphics/text.h"
-#include "input/buttons.h"
+#include "platform/buttons.h"
 #include "shell/bestScore.h"
 #include "shell/resultsBanner.h"
 #include "shell/screens.h"

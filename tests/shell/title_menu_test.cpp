@@ -7,8 +7,7 @@
 #include <vector>
 
 #include "assets/loadAssets.h"
-#include "input/buttons.h"
-#include "platform/platform.h"
+#include "platform/buttons.h"
 #include "shell/titleMenu.h"
 #include "support/console.h"
 #include "support/events.h"

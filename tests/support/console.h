@@ -3,7 +3,7 @@
 // joystick 0 on the handheld.
 #pragma once
 
-#include "input/buttons.h"
+#include "platform/buttons.h"
 
 namespace testing_support {
 

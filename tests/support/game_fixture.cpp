@@ -15,7 +15,7 @@
 #include "battle/state.h"
 #include "graphics/battlefield.h"
 #include "graphics/text.h"
-#include "platform/platform.h"
+#include "platform/files.h"
 #include "shell/hud.h"
 #include "support/events.h"
 #include "support/files.h"

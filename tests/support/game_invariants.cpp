@@ -12,7 +12,7 @@
 #include "graphics/images.h"
 #include "graphics/tileMap.h"
 #include "input/touch.h"
-#include "platform/platform.h"
+#include "platform/files.h"
 #include "shell/bestScore.h"
 
 namespace testing_support {

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "platform/platform.h"
+#include "platform/input.h"
 
 namespace testing_support {
 
@@ -32,7 +32,7 @@ void expectHeldExactly(const HeldButtons& fromEvents, const std::vector<int>& bu
     for (int b = 0; b < buttonLimit; ++b) {
         const bool wanted = std::find(buttons.begin(), buttons.end(), b) != buttons.end();
         EXPECT_EQ(fromEvents[b], wanted) << "button " << b << " by its events";
-        EXPECT_EQ(buttonHeld(joystick, b), wanted ? 1 : 0) << "button " << b << " polled";
+        EXPECT_EQ(buttonHeld(b), wanted ? 1 : 0) << "button " << b << " polled";
     }
 }
 

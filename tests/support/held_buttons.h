@@ -7,7 +7,7 @@
 #include <array>
 #include <vector>
 
-#include "input/buttons.h"
+#include "platform/buttons.h"
 
 namespace testing_support {
 

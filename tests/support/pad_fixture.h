@@ -6,7 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/platform.h"
+#include "platform/input.h"
+#include "platform/system.h"
 #include "support/moment_script.h"
 #include "support/virtual_pad.h"
 

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "graphics/images.h"
-#include "platform/platform.h"
+#include "platform/input.h"
+#include "platform/screen.h"
+#include "platform/system.h"
 #include "support/events.h"
 #include "battle/state.h"
 

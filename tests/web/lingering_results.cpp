@@ -10,7 +10,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "input/buttons.h"
+#include "platform/buttons.h"
 #include "replay/file.h"
 #include "shell/framePace.h"
 

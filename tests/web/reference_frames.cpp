@@ -20,7 +20,7 @@
 #include "graphics/images.h"
 #include "graphics/text.h"
 #include "input/touch.h"
-#include "platform/platform.h"
+#include "platform/files.h"
 #include "replay/replay.h"
 #include "replay/start.h"
 #include "shell/missionLoop.h"

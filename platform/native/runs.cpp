@@ -1,6 +1,6 @@
 // A run's start and end on the handheld and a desktop: nothing to tell, as
 // neither ever touches the network (the page sends their games).
-#include "platform/platform.h"
+#include "platform/system.h"
 
 void runBegins() {}
 

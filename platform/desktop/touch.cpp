@@ -4,8 +4,8 @@
 
 #include <cstdlib>
 
-#include "platform/input.h"
-#include "platform/platform.h"
+#include "platform/inputLayer.h"
+#include "platform/touchPanel.h"
 
 int openMachineTouchDevice() {
     const char* path = std::getenv("HTL_TOUCH_DEVICE");

@@ -1,4 +1,6 @@
-// The console's buttons as the game numbers them: the buttons of joystick 0.
+// The console's buttons as the game numbers them: the buttons of joystick 0,
+// which every build's platform hands the game, whatever the machine's own
+// controls are.
 #pragma once
 
 enum Button : int {

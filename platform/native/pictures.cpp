@@ -1,6 +1,6 @@
 // Pictures made ready for the screen where SDL keeps colour keys: the
 // handheld and a desktop.
-#include "platform/platform.h"
+#include "platform/pictures.h"
 
 SDL_Surface* preparePicture(SDL_Surface* decoded, int keyRed, int keyGreen, int keyBlue) {
     SDL_Surface* picture = SDL_DisplayFormat(decoded);
