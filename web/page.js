@@ -112,7 +112,9 @@ document.addEventListener('visibilitychange', function() {
                                : 'This browser keeps nothing for the page, so it cannot open ' + name + '.');
       return false;
     }
-    location.search = '?play=' + encodeURIComponent(fileName);
+    // The page's own part (#best-scores) stays behind: kept, it opened the
+    // view over the game being watched, which paused it.
+    location.href = location.pathname + '?play=' + encodeURIComponent(fileName);
     return true;
   };
   picker.addEventListener('change', function() {

@@ -93,10 +93,12 @@ def play_to_game_over(page, references, out):
              "the page offered no game to send after game over", tick(page))
 
 
-def watch_entry(page, entry_id, by_touch, failures, where):
+def watch_entry(page, entry_id, by_touch, failures, where, page_clock=True):
     """Watch on the entry's row: the game plays in the page to the end it
-    recorded, and its end leads back to the view."""
-    page.call("Emulation.setVirtualTimePolicy", policy="advance", waitForNavigation=True)
+    recorded (on the page's clock run ahead, or at its own pace), and its end
+    leads back to the view."""
+    if page_clock:
+        page.call("Emulation.setVirtualTimePolicy", policy="advance", waitForNavigation=True)
     press(page, f"#board-entries button[data-entry='{entry_id}']", by_touch)
     outcome = watched_games.ended(page, WATCH_TIMEOUT)
     check(failures, outcome["status"] == 0 and outcome["said"] == "The recorded game ended as it was recorded.",
@@ -130,9 +132,25 @@ def keys_game(browser, board, references, out, failures):
     on_board = [e for e in board.entries() if e["name"] == "Ana"]
     check(failures, len(on_board) == 1 and on_board[0]["score"] == total and on_board[0]["live"],
           f"keys: the board has {on_board} for a game that reached {total}, live")
-    if on_board:
-        watch_entry(page, on_board[0]["id"], False, failures, "keys")
     failures.extend(f"keys: {e}" for e in page.errors(board_absent=False))
+    if on_board:
+        watch_from_a_tab_of_its_own(browser, board, on_board[0]["id"], failures)
+
+
+def watch_from_a_tab_of_its_own(browser, board, entry_id, failures):
+    """The entry watched from the view opened with the page's address and
+    #best-scores, in a tab of its own, at the game's own pace: the game's
+    tab had its clock paused and run in steps, and a page's clock paused by
+    DevTools when the page opens again (in a document of its own, with no
+    unload listener) holds that page's loading for good."""
+    page = new_page(browser)
+    page.socket.settimeout(WATCH_TIMEOUT)
+    page.navigate(board.base + "index.html#best-scores")
+    wait_for(page, "!!document.getElementById('scores') && document.getElementById('scores').open", SCREEN_TIMEOUT,
+             "keys: the page's address with #best-scores did not open the view")
+    settled(page)
+    watch_entry(page, entry_id, False, failures, "keys", page_clock=False)
+    failures.extend(f"keys, watching: {e}" for e in page.errors(board_absent=False))
     page.close()
 
 
