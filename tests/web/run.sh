@@ -5,8 +5,8 @@
 #   tests/web/run.sh [OUTPUT_FOLDER]   (default build-web/browser-test)
 # The canvas frames, any difference pictures, the saved games and the figures
 # (download size, time to the title menu, the recorded test games' timedemo,
-# a saved game's bytes a minute) and the board view's screenshots are left in
-# OUTPUT_FOLDER.
+# a saved game's bytes a minute), the board view's screenshots and Lighthouse's
+# report are left in OUTPUT_FOLDER.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 out=${1:-build-web/browser-test}
@@ -15,6 +15,7 @@ cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j"$(nproc)" --target web_reference_frames web_lingering_results holdtheline \
     holdtheline-board record_test_games
 tests/web/install-axe.sh
+tests/web/install-lighthouse.sh
 references=$(mktemp -d)
 desktop=$(mktemp -d)
 trap 'rm -rf "$references" "$desktop"' EXIT
@@ -42,4 +43,6 @@ failed=0
 # The board of best scores in the page, against a real board on loopback.
 /usr/bin/python3 tests/web/board_test.py build-web/page "$references" build/board/holdtheline-board "$desktop" \
     tests/data "$out" || failed=1
+# Lighthouse's mobile run on the page as the board serves it.
+/usr/bin/python3 tests/web/lighthouse_test.py build-web/page build/board/holdtheline-board "$out" || failed=1
 exit $failed
