@@ -27,7 +27,6 @@ REFERENCE_FOLDER holds the desktop's title.ppm and briefing.ppm (written by
 web_reference_frames); the canvas frames of the run land in OUTPUT_FOLDER.
 """
 import hashlib
-import http.server
 import json
 import os
 import re
@@ -35,32 +34,21 @@ import shutil
 import subprocess
 import sys
 import tempfile
-import threading
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-import browser_test  # noqa: E402
 import devtools  # noqa: E402
 import frames  # noqa: E402
+from static_host import Host, KEPT_TIMEOUT, evaluate, plays, serve, visit  # noqa: E402
+from storage_best import check_left_and_come_back, check_two_tabs  # noqa: E402
 
 SOURCE = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-TITLE_TIMEOUT = 15.0
-SCREEN_TIMEOUT = 5.0
-# From fire on the briefing to three pictures of the mission, on a busy machine.
-MISSION_TIMEOUT = 15.0
-KEPT_TIMEOUT = 30.0
 # How old the first build's files are when it is served: a browser may
 # reuse such files for a tenth of their age without asking again.
 OLD_FILES_AGE = 10 * 3600
 
 # What the page needs to play, each kept by its service worker.
 PLAYED_FILES = ("/", "/index.html", "/index.js", "/index.wasm", "/index.data", "/music/pista2.ogg")
-
-FIRE = dict(key=" ", code="Space", keyCode=32, text=" ")
-
-# The build the page runs: its index.html's mark and its index.js's.
-BUILD_MARKS = """({html: document.querySelector('meta[name="htl-build"]')?.content ?? null,
-  js: globalThis.htlBuild ?? null})"""
 
 # The caches the page's origin holds.
 CACHE_NAMES = "caches.keys()"
@@ -108,41 +96,6 @@ NOT_KEPT_LINE = ("holdtheline: the best score cannot be kept in this browser (it
                  "the game plays without it")
 
 
-class Host(http.server.SimpleHTTPRequestHandler):
-    """A static host: Last-Modified from the files' times, no Cache-Control.
-    `folder` is the build it serves now; `asked` counts the requests for
-    each path (its query left out), `sent` the bytes of the files sent."""
-    folder = None
-    asked = {}
-    sent = 0
-    extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map, ".wasm": "application/wasm"}
-
-    def __init__(self, *args, **kwargs):
-        super().__init__(*args, directory=Host.folder, **kwargs)
-
-    def do_GET(self):
-        path = self.path.split("?", 1)[0]
-        Host.asked[path] = Host.asked.get(path, 0) + 1
-        file = os.path.join(Host.folder, path.lstrip("/") or "index.html")
-        if os.path.isfile(file):
-            Host.sent += os.path.getsize(file)
-        super().do_GET()
-
-    def log_message(self, *args):
-        pass
-
-
-class HostServer(http.server.ThreadingHTTPServer):
-    def handle_error(self, request, client_address):
-        """A browser that drops a connection it no longer needs is no fault."""
-        if not isinstance(sys.exc_info()[1], ConnectionError):
-            super().handle_error(request, client_address)
-
-
-def serve():
-    server = HostServer(("127.0.0.1", 0), Host)
-    threading.Thread(target=server.serve_forever, daemon=True).start()
-    return server
 
 
 def make_build(page_folder, folder, mark, age):
@@ -179,18 +132,6 @@ def sums_of(folder):
     return sums
 
 
-def evaluate(page, expression, await_promise=False):
-    result = page.call("Runtime.evaluate", expression=expression, returnByValue=True, awaitPromise=await_promise)
-    if "exceptionDetails" in result:
-        raise AssertionError(f"{expression}: {result['exceptionDetails']}")
-    return result.get("result", {}).get("value")
-
-
-def visit(page, url, references, name, out):
-    """Opens the page and waits for its title menu; the build it runs."""
-    page.navigate(url)
-    browser_test.wait_for_frame(page, references["title"], TITLE_TIMEOUT, name, out)
-    return evaluate(page, BUILD_MARKS)
 
 
 def wait_for_caches(page, wanted):
@@ -205,26 +146,6 @@ def wait_for_caches(page, wanted):
     raise AssertionError(f"the caches were {names}, not {wanted}, after {KEPT_TIMEOUT} s")
 
 
-def plays(page, references, name, out):
-    """START on the title menu shows the briefing, and fire starts the
-    mission: the canvas changes from the briefing and goes on changing."""
-    page.press(**browser_test.RETURN)
-    browser_test.wait_for_frame(page, references["briefing"], SCREEN_TIMEOUT, name + "-briefing", out)
-    briefing = page.canvas()
-    page.press(**FIRE)
-    deadline = time.monotonic() + MISSION_TIMEOUT
-    seen = []
-    canvas = briefing
-    while time.monotonic() < deadline and len(seen) < 3:
-        canvas = page.canvas() or canvas
-        if canvas != briefing and (not seen or canvas != seen[-1]):
-            seen.append(canvas)
-        time.sleep(0.05)
-    if len(seen) < 3:
-        frames.write_png(os.path.join(out, name + "-mission.png"), canvas)
-        raise AssertionError(f"{name}: the mission did not play after the briefing: {len(seen)} new pictures "
-                             f"in {MISSION_TIMEOUT} s (see {out})")
-    frames.write_png(os.path.join(out, name + "-mission.png"), seen[-1])
 
 
 def check_returning_visitor(page_folder, references, out, failures):
@@ -293,129 +214,6 @@ def check_first_visit(page_folder, references, out, failures):
         if server:
             server.shutdown()
         shutil.rmtree(work, ignore_errors=True)
-
-
-# The best as one tab saves it (the game writes its file; the page keeps it
-# within a second), and as the page's storage holds it for every tab.
-SAVE_BEST = """(() => {
-  FS.writeFile('/saved/partida', new Uint8Array(new Int32Array([%d]).buffer));
-})()"""
-KEPT_BEST = """new Promise(resolve => {
-  const opening = indexedDB.open('holdtheline-best', 1);
-  // Not made here when the page has not made it.
-  opening.onupgradeneeded = () => opening.transaction.abort();
-  opening.onsuccess = () => {
-    try {
-      const reading = opening.result.transaction('best').objectStore('best').get('partida');
-      reading.onsuccess = () => resolve(reading.result ?? null);
-      reading.onerror = () => resolve(null);
-    } catch (error) {
-      resolve(null);
-    }
-  };
-  opening.onerror = () => resolve(null);
-})"""
-FILE_BEST = """(() => {
-  if (!FS.analyzePath('/saved/partida').exists) return null;
-  const bytes = FS.readFile('/saved/partida');
-  return new DataView(bytes.buffer, bytes.byteOffset, 4).getInt32(0, true);
-})()"""
-
-
-def wait_for_best(page, expression, best, what):
-    deadline = time.monotonic() + KEPT_TIMEOUT
-    found = None
-    while time.monotonic() < deadline:
-        found = evaluate(page, expression, await_promise=True)
-        if found == best:
-            return
-        time.sleep(0.2)
-    raise AssertionError(f"{what} is {found}, not {best}, after {KEPT_TIMEOUT} s")
-
-
-def check_two_tabs(page_folder, references, out, failures):
-    """Two tabs of the page, each with its own copy of the kept folder: the
-    second saves a best lower than the one the first saved after the second
-    had read its own, and the best kept, and the second tab's own file, are
-    the higher; a tab opened after them plays with it."""
-    Host.folder = page_folder
-    server = serve()
-    url = f"http://127.0.0.1:{server.server_address[1]}/index.html"
-    try:
-        with devtools.Browser() as browser:
-            first = browser.page()
-            visit(first, url, references, "first-tab", out)
-            second = browser.new_page()
-            visit(second, url, references, "second-tab", out)
-            evaluate(first, SAVE_BEST % 150)
-            wait_for_best(first, KEPT_BEST, 150, "the best the first tab kept")
-            evaluate(second, SAVE_BEST % 120)
-            wait_for_best(second, FILE_BEST, 150, "the second tab's best after it saved 120")
-            wait_for_best(second, KEPT_BEST, 150, "the best kept after the second tab saved 120")
-            third = browser.new_page()
-            visit(third, url, references, "third-tab", out)
-            wait_for_best(third, FILE_BEST, 150, "the best a tab opened after them reads")
-            for name, page in (("first tab", first), ("second tab", second), ("third tab", third)):
-                failures.extend(f"{name}: {e}" for e in page.errors())
-    finally:
-        server.shutdown()
-
-
-# A save as the game makes one: written beside the best, then renamed over it.
-SAVE_AS_THE_GAME = """(() => {
-  FS.writeFile('/saved/partida.new-test', new Uint8Array(new Int32Array([%d]).buffer));
-  FS.rename('/saved/partida.new-test', '/saved/partida');
-})()"""
-BACK_TIMEOUT = 15.0
-
-
-def come_back(page):
-    """Back to the page before in the tab's history; the reasons the browser
-    gave for not keeping it in its back/forward cache, if it did not."""
-    history = page.call("Page.getNavigationHistory")
-    page.call("Page.navigateToHistoryEntry", entryId=history["entries"][history["currentIndex"] - 1]["id"])
-    deadline = time.monotonic() + BACK_TIMEOUT
-    while time.monotonic() < deadline:
-        if evaluate(page, "window.htlLeftAt === undefined ? null : window.htlLeftAt") == "here":
-            return None
-        not_used = [e for e in page.events if e.get("method") == "Page.backForwardCacheNotUsed"]
-        if not_used:
-            return [r["reason"] for r in not_used[-1]["params"].get("notRestoredExplanations", [])]
-        time.sleep(0.2)
-    raise AssertionError(f"the page did not come back in {BACK_TIMEOUT} s")
-
-
-def check_left_and_come_back(page_folder, references, out, failures):
-    """A best saved as the game saves it is kept by the time the page is
-    left for another; a change the page had not written back yet when it was
-    left holds nothing up: the page it was left for starts and reads the
-    best. Back, the page comes from the browser's back/forward cache as it
-    was (nothing of it keeps it out), writes the change back and plays on."""
-    Host.folder = page_folder
-    server = serve()
-    url = f"http://127.0.0.1:{server.server_address[1]}/index.html"
-    try:
-        with devtools.Browser() as browser:
-            page = browser.page()
-            visit(page, url, references, "left-page", out)
-            evaluate(page, SAVE_AS_THE_GAME % 260)
-            wait_for_best(page, KEPT_BEST, 260, "the best saved before the page was left")
-            evaluate(page, "window.htlLeftAt = 'here'")
-            evaluate(page, SAVE_BEST % 300)
-            visit(page, url + "?visit=2", references, "page-left-for", out)
-            read = evaluate(page, FILE_BEST)
-            if read not in (260, 300):
-                failures.append(f"the page left for read the best as {read}, not 260 (or 300, had the change "
-                                "been written back before the page was left)")
-            reasons = come_back(page)
-            if reasons is not None:
-                failures.append(f"the page was not kept in the back/forward cache: {reasons}")
-            else:
-                wait_for_best(page, KEPT_BEST, 300, "the best the page wrote back when it came back")
-                plays(page, references, "come-back", out)
-            failures.extend(page.errors())
-    finally:
-        server.shutdown()
 
 
 def check_mixed_build_refused(page_folder, references, out, failures):
