@@ -7,14 +7,7 @@ set(HTL_DESKTOP_SOURCES
   platform/native/pictures.cpp
   platform/native/rest.cpp
   platform/native/runs.cpp
-  platform/sdl/consoleButtons.cpp
-  platform/sdl/controls.cpp
-  platform/sdl/events.cpp
-  platform/sdl/gamepad.cpp
-  platform/sdl/inputBoundary.cpp
-  platform/sdl/keyboard.cpp
-  platform/sdl/padList.cpp
-  platform/sdl/pointer.cpp
+  ${HTL_SDL_PLATFORM_SOURCES}
   platform/desktop/commandLine.cpp
   platform/desktop/files.cpp
   platform/desktop/screenFit.cpp

@@ -60,3 +60,15 @@ set(HTL_RECORDED_GAME_SOURCES
   replay/records.cpp
   replay/summary.cpp
   replay/switch.cpp)
+
+# The platform of the builds on SDL's events (the desktop and the browser):
+# keyboard, pad and mouse turned into the console's buttons.
+set(HTL_SDL_PLATFORM_SOURCES
+  platform/sdl/consoleButtons.cpp
+  platform/sdl/controls.cpp
+  platform/sdl/events.cpp
+  platform/sdl/gamepad.cpp
+  platform/sdl/inputBoundary.cpp
+  platform/sdl/keyboard.cpp
+  platform/sdl/padList.cpp
+  platform/sdl/pointer.cpp)

@@ -4,14 +4,7 @@
 set(HTL_WEB_SOURCES
   platform/common/joystick.cpp
   platform/common/waiting.cpp
-  platform/sdl/consoleButtons.cpp
-  platform/sdl/controls.cpp
-  platform/sdl/events.cpp
-  platform/sdl/gamepad.cpp
-  platform/sdl/inputBoundary.cpp
-  platform/sdl/keyboard.cpp
-  platform/sdl/padList.cpp
-  platform/sdl/pointer.cpp
+  ${HTL_SDL_PLATFORM_SOURCES}
   platform/web/boardGame.cpp
   platform/web/commandLine.cpp
   platform/web/composition.cpp
