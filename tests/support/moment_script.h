@@ -26,7 +26,8 @@ void playAtMoments(const MomentStep (&steps)[count], int patience = 20000) {
 }
 void playAtMoments(const MomentStep* steps, int count, int patience);
 
-// Ends the script (the fixtures do, so none outlives its test).
+// Ends the script, so that none outlives its test: WithGamepad does after
+// each test; a script played under another fixture ends with this call.
 void stopMomentScript();
 
 // The steps acted so far, and how many moments of its kind a step found the
